@@ -1,0 +1,105 @@
+#include "app/Launcher.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "app/InputScript.h"
+#include "app/StateDump.h"
+#include "engine/PreferencesStore.h"
+#include "engine/Runtime.h"
+#include "scenes/GameScenes.h"
+
+namespace app {
+
+namespace {
+constexpr const char* versionText = "snakegrid 0.1.0";
+
+std::uint64_t clockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+std::unique_ptr<engine::Runtime> Launcher::makeRuntime(const Options& options,
+                                                       std::ostream& logStream) {
+    engine::RuntimeSettings settings;
+    const ScreenSize screen = options.screenSize();
+    settings.screenSize = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    settings.seed = options.seed.value_or(clockSeed());
+    auto runtime = std::make_unique<engine::Runtime>(settings);
+    engine::Log& log = runtime->log();
+    log.setTracing(options.trace);
+    log.setSink([&logStream](const engine::LogLine& line) {
+        logStream << engine::Log::format(line) << '\n';
+    });
+    runtime->openPreferences(options.dataDir.value_or(engine::PreferencesStore::defaultDataFolder()));
+    scenes::GameScenes::registerAll(*runtime,
+                                    options.levelsDir.value_or(scenes::GameScenes::defaultLevelsFolder()));
+    if (options.scene.loadingScreen) {
+        runtime->loadScene(StartScene::loadingName);
+    } else {
+        runtime->loadScene(options.scene.buildIndex);
+    }
+    return runtime;
+}
+
+int Launcher::runHeadless(const Options& options) {
+    std::optional<InputScript> script;
+    try {
+        if (options.scriptPath) script = InputScript::load(*options.scriptPath);
+    } catch (const ScriptError& error) {
+        std::cerr << error.what() << '\n';
+        return exitBadInput;
+    }
+    auto runtime = makeRuntime(options, std::cout);
+    HeadlessRunner runner(*runtime, options.fps, options.frames);
+    int status = exitOk;
+    try {
+        runner.run(script);
+    } catch (const ScriptError& error) {
+        std::cerr << error.what() << '\n';
+        status = exitBadInput;
+    } catch (const engine::SceneBuildError& error) {
+        runtime->log().error(error.what());
+        std::cerr << "snakegrid: " << error.what() << '\n';
+        status = exitBadInput;
+    }
+    std::cout.flush();
+    if (options.dumpPath && !StateDump::write(*runtime, *options.dumpPath)) {
+        std::cerr << "snakegrid: cannot write the state dump to " << *options.dumpPath << '\n';
+        return status == exitOk ? exitFailure : status;
+    }
+    return status;
+}
+
+int Launcher::main(int argc, const char* const* argv) {
+    Options options;
+    try {
+        options = CommandLine::parse(argc, argv);
+    } catch (const CommandLineError& error) {
+        std::cerr << error.what() << '\n' << "Try 'snakegrid --help'.\n";
+        return exitBadInput;
+    }
+    if (options.help) {
+        std::cout << CommandLine::usageText();
+        return exitOk;
+    }
+    if (options.version) {
+        std::cout << versionText << '\n';
+        return exitOk;
+    }
+    try {
+        if (!options.headless) {
+            std::cerr << "snakegrid: the desktop window is not built yet; running headless on "
+                         "the home screen\n";
+            options.headless = true;
+        }
+        return runHeadless(options);
+    } catch (const std::exception& error) {
+        std::cerr << "snakegrid: " << error.what() << '\n';
+        return exitFailure;
+    }
+}
+
+}  // namespace app

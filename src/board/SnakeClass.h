@@ -1,0 +1,113 @@
+// A snake piece: the player presses and drags it, its head steps into free
+// neighbouring cells and the trail follows; the drawn nodes glide after it.
+// The five variants differ only in the flags they select and obey.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "board/IPlayerBehaviour.h"
+#include "engine/Component.h"
+#include "engine/Ray.h"
+
+namespace engine {
+class Animator;
+class Collider;
+class SceneObject;
+}  // namespace engine
+
+class CanMove;
+
+class SnakeClass : public engine::Component, public IPlayerBehaviour {
+public:
+    // Designer fields.
+    std::vector<engine::SceneObject*> nodes;
+    float rayDistance = 0.0f;
+    std::uint32_t GridLayer = 0;
+    engine::SceneObject* SnakeHead = nullptr;
+    std::vector<engine::SceneObject*> SnakeBody;
+    engine::SceneObject* Cursor = nullptr;
+
+    std::string_view typeName() const override = 0;
+
+    void setUp() override;
+    // The late-tick cycle.
+    void lateTick() override;
+    void onPointerDown() override;
+    void onPointerDrag() override;
+    void onPointerUp() override;
+    // The trigger-entered operation: the exit volumes.
+    void onTriggerEnter(engine::Collider& other) override;
+
+    // IPlayerBehaviour.
+    void Move() final;
+    void SnakeBehaviour(engine::HitRecord hit) final;
+    void GettingGridProperties(engine::HitRecord hit) override;
+    void GridBooleans() override;
+    void RaycastCheck() final;
+
+    virtual void HandHelper();
+    virtual void SnakeSelection();
+    virtual void NearestGrid();
+    virtual void MovetoNearestGrid(engine::HitRecord hit);
+    virtual void HitCheck(engine::HitRecord hit);
+    virtual void SnakeExit();
+    virtual void SmoothMovement(float time);
+    virtual void MovetoWayPointR1(float time);
+    virtual void MovetoEndPointR1(float time);
+
+    void AnimationOn();
+    void NodeMovement();
+    void SnakeSmoothMovement();
+    void VictoryCheck();
+
+    engine::Routine DisableHand(float time);
+    engine::Routine AnimationStop(float time);
+    engine::Routine DisableSnake(float time);
+    engine::Routine victoryPanel(float time);
+
+    // Read by tests and the state dump.
+    bool rayEnabled() const { return isRayEnabled; }
+    bool finished() const { return isSnakeFinished; }
+    bool moving() const { return isMoving; }
+
+protected:
+    // The shared bodies of the five variant operations, for variant 1..5.
+    void selectVariant(int variant);
+    void lowerPassability(int variant);
+    void raisePassability(const engine::HitRecord& hit, int variant);
+    void stepWhenSelectedAndFree(const engine::HitRecord& hit, int variant);
+    void stepOrShowBlocked(const engine::HitRecord& hit, int variant);
+
+    std::vector<engine::SceneObject*> Grids;
+    glm::vec3 targetPos{0.0f};
+    bool isSnakeFinished = false;
+    bool isLeftExit = false;
+    bool isRightExit = false;
+    bool isTurnRightL1 = false;
+    bool isTurnRightR1 = false;
+    bool isRayEnabled = false;
+
+private:
+    void BorderHit();
+    // The ray from the main camera through the pointer; false without a camera.
+    bool pointerRay(engine::Ray& out) const;
+    void castProbe(glm::vec3 localDirection);
+    bool findLevelObjects();
+
+    engine::SceneObject* GridHolder = nullptr;
+    bool isMoving = false;
+    float speed = 15.0f;
+    float cursorSpeed = 50.0f;
+    engine::SceneObject* exitPathHolder = nullptr;
+    engine::SceneObject* WayPointR1 = nullptr;
+    engine::SceneObject* EndPointR1 = nullptr;
+    engine::Ray ray;
+    int layer = 0x10000;
+    engine::Animator* anim = nullptr;
+    bool isanimation = false;
+    // The CanMove of each cell of Grids, found once at set-up.
+    std::vector<CanMove*> gridCells;
+};

@@ -1,0 +1,14 @@
+#include "engine/Animator.h"
+
+namespace engine {
+
+bool Animator::getBool(std::string_view name) const {
+    const auto found = parameters_.find(name);
+    return found != parameters_.end() && found->second;
+}
+
+bool Animator::hasParameter(std::string_view name) const {
+    return parameters_.find(name) != parameters_.end();
+}
+
+}  // namespace engine

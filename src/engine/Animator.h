@@ -1,0 +1,26 @@
+// An animation controller with named boolean parameters ("Hit"); the front
+// end shows the animation while a parameter is raised.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class Animator : public Component {
+public:
+    std::string_view typeName() const override { return "Animator"; }
+    void setBool(const std::string& name, bool value) { parameters_[name] = value; }
+    bool getBool(std::string_view name) const;
+    // Declares a parameter (false) so that the dump and tools list it.
+    void addParameter(const std::string& name) { parameters_.emplace(name, false); }
+    bool hasParameter(std::string_view name) const;
+
+private:
+    std::map<std::string, bool, std::less<>> parameters_;
+};
+
+}  // namespace engine

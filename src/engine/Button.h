@@ -1,0 +1,31 @@
+// A pressable screen widget: a press inside it is taken from the board, and a
+// release inside it clicks it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Widget.h"
+
+namespace engine {
+
+class Button : public Widget {
+public:
+    std::function<void()> onClick;
+    bool interactable = true;
+    // Text or picture drawn on the button.
+    std::string label;
+    std::string icon;
+
+    std::string_view typeName() const override { return "Button"; }
+    bool pressed() const { return pressed_; }
+    void setPressed(bool pressed) { pressed_ = pressed; }
+    void click() {
+        if (onClick) onClick();
+    }
+
+private:
+    bool pressed_ = false;
+};
+
+}  // namespace engine

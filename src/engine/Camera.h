@@ -1,0 +1,38 @@
+// A camera on a scene object: looks along the object's +z with +x to the
+// screen's right and +y up; gives pointer rays and projects world points.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/Component.h"
+#include "engine/Ray.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    bool orthographic = true;
+    // Half the height of the view in world units (orthographic).
+    float orthographicSize = 5.0f;
+    // Vertical field of view in degrees (perspective).
+    float fieldOfView = 60.0f;
+    float nearClip = 0.1f;
+    // Clear colour of the view, RGBA 0..1.
+    float background[4] = {0.1f, 0.12f, 0.16f, 1.0f};
+
+    std::string_view typeName() const override { return "Camera"; }
+
+    // The ray through a screen point (pixels, y upward from the bottom-left).
+    Ray screenPointToRay(glm::vec2 screenPoint) const;
+    // Screen pixels of a world point; z is its depth along the view.
+    glm::vec3 worldToScreenPoint(glm::vec3 world) const;
+    // World units per screen pixel at the focal plane (orthographic).
+    float worldUnitsPerPixel() const;
+
+private:
+    glm::vec2 screen() const;
+    glm::vec2 halfExtentsAt(float depth) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/Component.h"
+
+#include <algorithm>
+
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+Runtime& Component::runtime() const { return object_->runtime(); }
+
+float Component::frameTime() const { return runtime().deltaTime(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    object_->componentEnabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ && object_->activeInHierarchy() && !object_->isDestroyed();
+}
+
+void Component::startRoutine(Routine routine) {
+    if (routine.done()) return;
+    routines_.push_back(std::move(routine));
+}
+
+void Component::stopAllRoutines() {
+    // A routine may stop its own component's routines; its frame must outlive
+    // that call, so the clearing waits until the resume pass is over.
+    if (runningWork_) {
+        stopRequested_ = true;
+        return;
+    }
+    routines_.clear();
+}
+
+std::size_t Component::runningRoutines() const {
+    return static_cast<std::size_t>(std::count_if(
+        routines_.begin(), routines_.end(), [](const Routine& r) { return !r.done(); }));
+}
+
+void Component::exposeOperation(std::string name, std::function<void()> operation) {
+    operations_[std::move(name)] = std::move(operation);
+}
+
+void Component::invoke(std::string_view name, double delay) {
+    if (operations_.find(name) == operations_.end()) {
+        runtime().log().error(std::string(typeName()) + ": no operation named \"" +
+                              std::string(name) + "\" to call");
+        return;
+    }
+    delayed_.push_back({std::string(name), runtime().time() + delay, runtime().frameCount()});
+}
+
+void Component::cancelInvoke(std::string_view name) {
+    std::erase_if(delayed_, [&](const DelayedCall& call) { return call.name == name; });
+}
+
+bool Component::isInvoking(std::string_view name) const {
+    return std::any_of(delayed_.begin(), delayed_.end(),
+                       [&](const DelayedCall& call) { return call.name == name; });
+}
+
+void Component::runDueWork(double now, long frame) {
+    constexpr double tolerance = 1e-7;
+    // Delayed calls may schedule or cancel others: take the due ones first.
+    std::vector<std::string> due;
+    std::erase_if(delayed_, [&](const DelayedCall& call) {
+        const bool isDue = call.sinceFrame < frame && now + tolerance >= call.dueTime;
+        if (isDue) due.push_back(call.name);
+        return isDue;
+    });
+    for (const std::string& name : due) {
+        if (object_->isDestroyed()) return;
+        auto operation = operations_.find(name);
+        if (operation != operations_.end()) operation->second();
+    }
+    // Routines started while resuming others are appended and wait their turn.
+    runningWork_ = true;
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count && !stopRequested_; ++i) {
+        if (object_->isDestroyed()) break;
+        if (routines_[i].due(now, frame)) routines_[i].resume();
+    }
+    runningWork_ = false;
+    if (stopRequested_) {
+        stopRequested_ = false;
+        routines_.clear();
+    }
+    std::erase_if(routines_, [](const Routine& r) { return r.done(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+// Base of everything attached to a scene object: the lifecycle calls the scene
+// makes, plus timed routines and delayed calls by operation name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Collider;
+class Runtime;
+class SceneObject;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // Lifecycle, in order of first occurrence. See Scene for the frame order.
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void setUp() {}
+    virtual void tick() {}
+    virtual void lateTick() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onPointerDown() {}
+    virtual void onPointerDrag() {}
+    virtual void onPointerUp() {}
+
+    // The class name used in log lines and the state dump.
+    virtual std::string_view typeName() const { return "Component"; }
+    // A fresh copy of the designer fields, for copies of template objects;
+    // components that cannot be copied answer nullptr.
+    virtual std::unique_ptr<Component> clone() const { return nullptr; }
+
+    SceneObject& object() const { return *object_; }
+    Runtime& runtime() const;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // The scaled duration of the previous frame, in seconds.
+    float frameTime() const;
+
+    // Takes over a routine whose first step has already run.
+    void startRoutine(Routine routine);
+    void stopAllRoutines();
+    std::size_t runningRoutines() const;
+
+    // Delayed calls: run the operation exposed under `name` after `delay`
+    // seconds of scaled game time. Unknown names are logged as errors.
+    void invoke(std::string_view name, double delay);
+    void cancelInvoke(std::string_view name);
+    bool isInvoking(std::string_view name) const;
+
+protected:
+    // Makes an operation callable by name (delayed calls, host-style calls).
+    void exposeOperation(std::string name, std::function<void()> operation);
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+
+    struct DelayedCall {
+        std::string name;
+        double dueTime = 0.0;
+        long sinceFrame = 0;
+    };
+
+    // Runs due delayed calls, then resumes due routines (Scene calls this).
+    void runDueWork(double now, long frame);
+    bool hasPendingWork() const { return !routines_.empty() || !delayed_.empty(); }
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool setUpDone_ = false;
+    bool enableSent_ = false;
+    bool runningWork_ = false;
+    bool stopRequested_ = false;
+    std::vector<Routine> routines_;
+    std::vector<DelayedCall> delayed_;
+    std::map<std::string, std::function<void()>, std::less<>> operations_;
+};
+
+}  // namespace engine

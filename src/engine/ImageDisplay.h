@@ -1,0 +1,20 @@
+// A picture in a screen rectangle: a named picture of the game's own set
+// (icons, emoji, panels), tinted by the widget colour; an empty name draws a
+// plain rounded panel of that colour.
+#pragma once
+
+#include <string>
+
+#include "engine/Widget.h"
+
+namespace engine {
+
+class ImageDisplay : public Widget {
+public:
+    std::string picture;
+    float cornerRadius = 24.0f;
+
+    std::string_view typeName() const override { return "ImageDisplay"; }
+};
+
+}  // namespace engine

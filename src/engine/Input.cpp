@@ -1,0 +1,44 @@
+#include "engine/Input.h"
+
+#include <array>
+#include <utility>
+
+namespace engine {
+
+std::optional<Key> keyFromName(std::string_view name) {
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
+        return static_cast<Key>(name[0] - 'A');
+    }
+    static constexpr std::array<std::pair<std::string_view, Key>, 6> named{{
+        {"Space", Key::Space},
+        {"Escape", Key::Escape},
+        {"Left", Key::Left},
+        {"Right", Key::Right},
+        {"Up", Key::Up},
+        {"Down", Key::Down},
+    }};
+    for (const auto& [keyName, key] : named) {
+        if (keyName == name) return key;
+    }
+    return std::nullopt;
+}
+
+void Input::setKeyHeld(Key key, bool held) {
+    if (held) {
+        keys_.insert(key);
+    } else {
+        keys_.erase(key);
+    }
+}
+
+float Input::axis(std::string_view name) const {
+    const auto found = axes_.find(name);
+    return found == axes_.end() ? 0.0f : found->second;
+}
+
+void Input::endFrame() {
+    wasHeld_ = held_;
+    touches_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// The input state of the current frame, written by the front end or by an
+// input script before the frame runs: pointer, touches, keys and axes.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+enum class Key {
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Space, Escape, Left, Right, Up, Down
+};
+
+// "A".."Z", "Space", "Escape", "Left", "Right", "Up", "Down".
+std::optional<Key> keyFromName(std::string_view name);
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    glm::vec2 position{0.0f};
+};
+
+class Input {
+public:
+    // Pointer position in screen pixels, x to the right, y upward.
+    glm::vec2 pointerPosition() const { return pointer_; }
+    void setPointerPosition(glm::vec2 position) { pointer_ = position; }
+    bool pointerHeld() const { return held_; }
+    void setPointerHeld(bool held) { held_ = held; }
+    // Edges of the current frame, worked out by the runtime at frame start.
+    bool pointerPressedThisFrame() const { return held_ && !wasHeld_; }
+    bool pointerReleasedThisFrame() const { return !held_ && wasHeld_; }
+
+    const std::vector<Touch>& touches() const { return touches_; }
+    void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+
+    bool keyHeld(Key key) const { return keys_.count(key) != 0; }
+    void setKeyHeld(Key key, bool held);
+
+    // Named axes ("Horizontal", "Mouse X", "Mouse Y"); unknown names read 0.
+    float axis(std::string_view name) const;
+    void setAxis(std::string name, float value) { axes_[std::move(name)] = value; }
+
+    // Called by the runtime after a frame: remembers the button and drops the
+    // frame's touch samples.
+    void endFrame();
+
+private:
+    glm::vec2 pointer_{0.0f};
+    bool held_ = false;
+    bool wasHeld_ = false;
+    std::vector<Touch> touches_;
+    std::set<Key> keys_;
+    std::map<std::string, float, std::less<>> axes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/LineDrawer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void LineDrawer::setPositionCount(int count) {
+    points_.resize(static_cast<std::size_t>(std::max(count, 0)), glm::vec3(0.0f));
+}
+
+void LineDrawer::setPosition(int index, glm::vec3 point) {
+    if (index >= 0 && index < positionCount()) points_[static_cast<std::size_t>(index)] = point;
+}
+
+glm::vec3 LineDrawer::getPosition(int index) const {
+    if (index < 0 || index >= positionCount()) return glm::vec3(0.0f);
+    return points_[static_cast<std::size_t>(index)];
+}
+
+}  // namespace engine

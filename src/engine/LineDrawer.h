@@ -1,0 +1,32 @@
+// A line drawn through world points, with a width in world units.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class LineDrawer : public Component {
+public:
+    float width = 0.5f;
+    glm::vec4 color{1.0f};
+    // How the front end draws it: "snake" (a body with a head), "path", "plain".
+    std::string style = "plain";
+
+    std::string_view typeName() const override { return "LineDrawer"; }
+    int positionCount() const { return static_cast<int>(points_.size()); }
+    void setPositionCount(int count);
+    void setPosition(int index, glm::vec3 point);
+    glm::vec3 getPosition(int index) const;
+    const std::vector<glm::vec3>& positions() const { return points_; }
+
+private:
+    std::vector<glm::vec3> points_;
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/ParticleEffect.h"
+
+#include "engine/Runtime.h"
+
+namespace engine {
+
+void ParticleEffect::onEnable() { startedAt = runtime().time(); }
+
+}  // namespace engine

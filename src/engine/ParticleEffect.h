@@ -1,0 +1,22 @@
+// A particle effect that plays while its object is active; the front end
+// animates the particles from the time it was shown.
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "engine/Component.h"
+
+namespace engine {
+
+class ParticleEffect : public Component {
+public:
+    int particleCount = 120;
+    float durationSeconds = 3.0f;
+    // Game time at which the effect last started playing.
+    double startedAt = 0.0;
+
+    std::string_view typeName() const override { return "ParticleEffect"; }
+    void onEnable() override;
+};
+
+}  // namespace engine

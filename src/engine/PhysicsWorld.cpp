@@ -1,0 +1,356 @@
+#include "engine/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+#include <glm/geometric.hpp>
+
+#include "engine/CollisionVolume.h"
+#include "engine/PhysicsGrid.h"
+
+namespace engine {
+
+CollisionShape CollisionShape::box(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation) {
+    CollisionShape shape;
+    shape.kind = Kind::Box;
+    shape.center = center;
+    shape.halfExtents = halfExtents;
+    shape.rotation = rotation;
+    return shape;
+}
+
+CollisionShape CollisionShape::sphere(glm::vec3 center, float radius) {
+    CollisionShape shape;
+    shape.kind = Kind::Sphere;
+    shape.center = center;
+    shape.radius = radius;
+    return shape;
+}
+
+namespace {
+
+bool sameShape(const CollisionShape& a, const CollisionShape& b) {
+    return a.kind == b.kind && a.center == b.center && a.rotation == b.rotation &&
+           a.halfExtents == b.halfExtents && a.radius == b.radius;
+}
+
+std::uint32_t layerBit(int layer, const char* operation) {
+    if (layer < 0 || layer > 31) {
+        throw std::out_of_range(std::string("PhysicsWorld::") + operation + ": layer " +
+                                std::to_string(layer) + " is outside 0..31");
+    }
+    return std::uint32_t(1) << layer;
+}
+
+}  // namespace
+
+// Colliders live in reusable slots; handles map to slots and are never reused.
+// Contacts are kept as the sorted list of overlapping pairs of the last step.
+// A step tests only the colliders that changed since (moved, switched on,
+// added, trigger flag flipped); pairs between unchanged colliders carry over.
+struct PhysicsWorld::Impl {
+    struct Slot {
+        ColliderId id = noCollider;
+        CollisionShape shape;
+        CollisionVolume volume;
+        std::uint32_t layerBit = 1;
+        bool isTrigger = false;
+        bool enabled = true;
+        // Its pairs must be found again at the next step.
+        bool changed = false;
+        // It was switched off since the last step: its old pairs have ended.
+        bool interrupted = false;
+
+        bool inGrid() const { return id != noCollider && enabled && volume.isValid(); }
+    };
+    struct Pair {
+        ColliderId a = noCollider;
+        ColliderId b = noCollider;
+        std::uint32_t slotA = 0;
+        std::uint32_t slotB = 0;
+
+        bool operator<(const Pair& other) const {
+            return a != other.a ? a < other.a : b < other.b;
+        }
+        bool operator==(const Pair& other) const { return a == other.a && b == other.b; }
+    };
+    struct SlotRef {
+        std::uint32_t slot = 0;
+        ColliderId id = noCollider;
+    };
+
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> freeSlots;
+    std::unordered_map<ColliderId, std::uint32_t> slotOf;
+    ColliderId lastId = noCollider;
+    PhysicsGrid grid;
+    std::vector<Pair> pairs;
+    std::vector<SlotRef> changedSlots;
+    std::vector<std::uint32_t> interruptedSlots;
+    // Marks slots already looked at by the current query.
+    mutable std::vector<std::uint32_t> visitMarks;
+    mutable std::uint32_t visitMark = 0;
+
+    Slot* find(ColliderId id);
+    std::uint32_t newSlot();
+    void markChanged(std::uint32_t slot);
+    void placeInGrid(std::uint32_t slot);
+    void keepGridFresh();
+    std::uint32_t nextVisitMark() const;
+    bool firstVisit(std::uint32_t slot) const;
+
+    std::vector<Pair> pairsStillHolding() const;
+    void findPairsOf(std::uint32_t slot, std::vector<Pair>& found) const;
+    Pair pairOf(std::uint32_t first, std::uint32_t second) const;
+    bool wasInterrupted(const Pair& pair) const;
+    void appendEvents(const std::vector<Pair>& current, std::vector<Contact>& events) const;
+    void clearStepMarks();
+};
+
+PhysicsWorld::Impl::Slot* PhysicsWorld::Impl::find(ColliderId id) {
+    const auto found = slotOf.find(id);
+    return found == slotOf.end() ? nullptr : &slots[found->second];
+}
+
+std::uint32_t PhysicsWorld::Impl::newSlot() {
+    if (!freeSlots.empty()) {
+        const std::uint32_t slot = freeSlots.back();
+        freeSlots.pop_back();
+        return slot;
+    }
+    slots.emplace_back();
+    visitMarks.push_back(0);
+    return std::uint32_t(slots.size() - 1);
+}
+
+void PhysicsWorld::Impl::markChanged(std::uint32_t slot) {
+    if (slots[slot].changed) return;
+    slots[slot].changed = true;
+    changedSlots.push_back({slot, slots[slot].id});
+}
+
+void PhysicsWorld::Impl::placeInGrid(std::uint32_t slot) {
+    if (slots[slot].inGrid()) {
+        grid.update(slot, slots[slot].volume.bounds());
+    } else {
+        grid.erase(slot);
+    }
+    keepGridFresh();
+}
+
+void PhysicsWorld::Impl::keepGridFresh() {
+    if (!grid.isStale()) return;
+    std::vector<PhysicsGrid::Entry> entries;
+    for (std::uint32_t slot = 0; slot < slots.size(); ++slot) {
+        if (slots[slot].inGrid()) entries.push_back({slot, slots[slot].volume.bounds()});
+    }
+    grid.rebuild(entries);
+}
+
+std::uint32_t PhysicsWorld::Impl::nextVisitMark() const {
+    if (++visitMark == 0) {
+        std::fill(visitMarks.begin(), visitMarks.end(), 0);
+        visitMark = 1;
+    }
+    return visitMark;
+}
+
+bool PhysicsWorld::Impl::firstVisit(std::uint32_t slot) const {
+    if (visitMarks[slot] == visitMark) return false;
+    visitMarks[slot] = visitMark;
+    return true;
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+ColliderId PhysicsWorld::add(const CollisionShape& shape, int layer, bool isTrigger) {
+    const std::uint32_t bit = layerBit(layer, "add");
+    if (impl_->lastId == std::numeric_limits<ColliderId>::max()) {
+        throw std::length_error("PhysicsWorld::add: collider handles are used up");
+    }
+    const ColliderId id = ++impl_->lastId;
+    const std::uint32_t slot = impl_->newSlot();
+    Impl::Slot& added = impl_->slots[slot];
+    added = Impl::Slot{};
+    added.id = id;
+    added.shape = shape;
+    added.volume = CollisionVolume(shape);
+    added.layerBit = bit;
+    added.isTrigger = isTrigger;
+    impl_->slotOf.emplace(id, slot);
+    impl_->markChanged(slot);
+    impl_->placeInGrid(slot);
+    return id;
+}
+
+// Calls naming a handle that is not (or no longer) in the world do nothing.
+void PhysicsWorld::remove(ColliderId id) {
+    const auto found = impl_->slotOf.find(id);
+    if (found == impl_->slotOf.end()) return;
+    const std::uint32_t slot = found->second;
+    impl_->slotOf.erase(found);
+    impl_->slots[slot] = Impl::Slot{};
+    impl_->grid.erase(slot);
+    impl_->freeSlots.push_back(slot);
+    impl_->keepGridFresh();
+}
+
+void PhysicsWorld::setShape(ColliderId id, const CollisionShape& shape) {
+    Impl::Slot* collider = impl_->find(id);
+    if (!collider || sameShape(collider->shape, shape)) return;
+    collider->shape = shape;
+    collider->volume = CollisionVolume(shape);
+    if (!collider->enabled) return;
+    const std::uint32_t slot = impl_->slotOf.at(id);
+    impl_->markChanged(slot);
+    impl_->placeInGrid(slot);
+}
+
+void PhysicsWorld::setLayer(ColliderId id, int layer) {
+    const std::uint32_t bit = layerBit(layer, "setLayer");
+    if (Impl::Slot* collider = impl_->find(id)) collider->layerBit = bit;
+}
+
+void PhysicsWorld::setTrigger(ColliderId id, bool isTrigger) {
+    Impl::Slot* collider = impl_->find(id);
+    if (!collider || collider->isTrigger == isTrigger) return;
+    collider->isTrigger = isTrigger;
+    if (collider->enabled) impl_->markChanged(impl_->slotOf.at(id));
+}
+
+void PhysicsWorld::setEnabled(ColliderId id, bool enabled) {
+    Impl::Slot* collider = impl_->find(id);
+    if (!collider || collider->enabled == enabled) return;
+    const std::uint32_t slot = impl_->slotOf.at(id);
+    collider->enabled = enabled;
+    if (enabled) {
+        impl_->markChanged(slot);
+    } else if (!collider->interrupted) {
+        collider->interrupted = true;
+        impl_->interruptedSlots.push_back(slot);
+    }
+    impl_->placeInGrid(slot);
+}
+
+bool PhysicsWorld::contains(ColliderId id) const { return impl_->slotOf.contains(id); }
+
+std::optional<RayHit> PhysicsWorld::rayCast(glm::vec3 origin, glm::vec3 direction,
+                                            float maxDistance, std::uint32_t layerMask) const {
+    const glm::dvec3 start(origin);
+    const double length = glm::length(glm::dvec3(direction));
+    if (layerMask == 0 || !(maxDistance >= 0.0f) || !(length > 0.0) || !std::isfinite(length) ||
+        !std::isfinite(start.x) || !std::isfinite(start.y) || !std::isfinite(start.z)) {
+        return std::nullopt;
+    }
+    const glm::dvec3 unit = glm::dvec3(direction) / length;
+    const double limit = maxDistance;
+    double nearest = std::numeric_limits<double>::infinity();
+    ColliderId nearestId = noCollider;
+    impl_->nextVisitMark();
+    impl_->grid.forEachAlongRay(start, unit, limit, nearest, [&](std::uint32_t slot) {
+        if (!impl_->firstVisit(slot)) return;
+        const Impl::Slot& candidate = impl_->slots[slot];
+        if ((candidate.layerBit & layerMask) == 0) return;
+        const std::optional<double> entry = candidate.volume.rayEntry(start, unit);
+        if (!entry || *entry > limit) return;
+        // Equal distances go to the lower handle so that answers do not depend
+        // on the order the grid hands out candidates.
+        if (*entry < nearest || (*entry == nearest && candidate.id < nearestId)) {
+            nearest = *entry;
+            nearestId = candidate.id;
+        }
+    });
+    if (nearestId == noCollider) return std::nullopt;
+    const glm::vec3 point(start + unit * nearest);
+    return RayHit{nearestId, point, float(nearest)};
+}
+
+void PhysicsWorld::step(std::vector<Contact>& events) {
+    std::vector<Impl::Pair> current = impl_->pairsStillHolding();
+    std::vector<Impl::Pair> found;
+    for (const Impl::SlotRef changed : impl_->changedSlots) {
+        if (impl_->slots[changed.slot].id == changed.id) impl_->findPairsOf(changed.slot, found);
+    }
+    // Two changed colliders find their pair twice; carried pairs never involve
+    // a changed collider, so the two lists are disjoint.
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    const auto middle = current.insert(current.end(), found.begin(), found.end());
+    std::inplace_merge(current.begin(), middle, current.end());
+    impl_->appendEvents(current, events);
+    impl_->pairs = std::move(current);
+    impl_->clearStepMarks();
+}
+
+std::vector<PhysicsWorld::Impl::Pair> PhysicsWorld::Impl::pairsStillHolding() const {
+    std::vector<Pair> holding;
+    holding.reserve(pairs.size());
+    auto unchanged = [&](std::uint32_t slot, ColliderId id) {
+        const Slot& collider = slots[slot];
+        return collider.id == id && collider.enabled && !collider.changed && !collider.interrupted;
+    };
+    for (const Pair& pair : pairs) {
+        if (unchanged(pair.slotA, pair.a) && unchanged(pair.slotB, pair.b)) holding.push_back(pair);
+    }
+    return holding;
+}
+
+void PhysicsWorld::Impl::findPairsOf(std::uint32_t slot, std::vector<Pair>& found) const {
+    const Slot& self = slots[slot];
+    if (!self.inGrid()) return;
+    nextVisitMark();
+    grid.forEachNear(self.volume.bounds(), [&](std::uint32_t other) {
+        if (other == slot || !firstVisit(other)) return;
+        const Slot& candidate = slots[other];
+        if (!self.isTrigger && !candidate.isTrigger) return;
+        if (!self.volume.bounds().overlaps(candidate.volume.bounds())) return;
+        if (self.volume.overlaps(candidate.volume)) found.push_back(pairOf(slot, other));
+    });
+}
+
+PhysicsWorld::Impl::Pair PhysicsWorld::Impl::pairOf(std::uint32_t first,
+                                                    std::uint32_t second) const {
+    if (slots[second].id < slots[first].id) std::swap(first, second);
+    return Pair{slots[first].id, slots[second].id, first, second};
+}
+
+bool PhysicsWorld::Impl::wasInterrupted(const Pair& pair) const {
+    return slots[pair.slotA].interrupted || slots[pair.slotB].interrupted;
+}
+
+// Walks last step's pairs and this step's side by side, both sorted by (a, b).
+void PhysicsWorld::Impl::appendEvents(const std::vector<Pair>& current,
+                                      std::vector<Contact>& events) const {
+    auto emit = [&](const Pair& pair, ContactPhase phase) {
+        events.push_back(Contact{pair.a, pair.b, phase});
+    };
+    std::size_t before = 0;
+    std::size_t now = 0;
+    while (before < pairs.size() || now < current.size()) {
+        if (now == current.size() || (before < pairs.size() && pairs[before] < current[now])) {
+            emit(pairs[before++], ContactPhase::Exit);
+            continue;
+        }
+        const Pair& pair = current[now++];
+        const bool wentOn = before < pairs.size() && pairs[before] == pair;
+        if (wentOn) ++before;
+        // A collider switched off and on again since the last step ends its
+        // old contacts and starts them afresh.
+        if (wentOn && wasInterrupted(pair)) emit(pair, ContactPhase::Exit);
+        if (!wentOn || wasInterrupted(pair)) emit(pair, ContactPhase::Enter);
+        emit(pair, ContactPhase::Stay);
+    }
+}
+
+void PhysicsWorld::Impl::clearStepMarks() {
+    for (const SlotRef changed : changedSlots) slots[changed.slot].changed = false;
+    for (const std::uint32_t slot : interruptedSlots) slots[slot].interrupted = false;
+    changedSlots.clear();
+    interruptedSlots.clear();
+}
+
+}  // namespace engine

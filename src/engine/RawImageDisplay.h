@@ -1,0 +1,24 @@
+// A picture from raw pixels (RGBA, row by row from the top), such as a
+// downloaded picture or a video frame.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Widget.h"
+
+namespace engine {
+
+class RawImageDisplay : public Widget {
+public:
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+    // Bumped on every change so the front end knows to upload again.
+    unsigned version = 0;
+
+    std::string_view typeName() const override { return "RawImageDisplay"; }
+    void setPixels(int newWidth, int newHeight, std::vector<std::uint8_t> rgba);
+};
+
+}  // namespace engine

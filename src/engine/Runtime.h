@@ -1,0 +1,159 @@
+// The engine runtime: the active scene and the objects that survive loads,
+// the clock, input, physics, audio, preferences and the frame loop that calls
+// every component in the fixed frame order.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/AudioSystem.h"
+#include "engine/BuildList.h"
+#include "engine/DebugDraw.h"
+#include "engine/HitRecord.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/ObjectRef.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Random.h"
+#include "engine/Ray.h"
+#include "engine/StaticsRegistry.h"
+
+namespace engine {
+
+class Button;
+class Camera;
+class Collider;
+class Component;
+class HostActivity;
+class PreferencesStore;
+class Scene;
+class SceneObject;
+
+// A scene builder's failure: the scene cannot be made (a bad level file).
+class SceneBuildError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct RuntimeSettings {
+    glm::vec2 screenSize{1080.0f, 1920.0f};
+    std::uint64_t seed = 1;
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeSettings settings = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Services.
+    Log& log() { return log_; }
+    Input& input() { return input_; }
+    PhysicsWorld& physics() { return physics_; }
+    AudioSystem& audio() { return audio_; }
+    DebugDraw& debug() { return debug_; }
+    Random& random() { return random_; }
+    BuildList& buildList() { return buildList_; }
+    StaticsRegistry& statics() { return statics_; }
+    // The preferences store; opened by openPreferences before the first frame.
+    PreferencesStore& prefs();
+    void openPreferences(const std::string& dataFolder);
+    void setHost(std::unique_ptr<HostActivity> host);
+    // Calls a method of the host activity by name (traced as "host METHOD").
+    void callHost(std::string_view method);
+
+    // Scenes. A load takes effect at the start of the next frame.
+    void loadScene(int buildIndex);
+    void loadScene(std::string_view name);
+    bool loadPending() const { return pendingLoad_.has_value(); }
+    Scene* activeScene() const { return active_.get(); }
+    Scene& persistentScene() { return *persistent_; }
+    // Moves an object tree out of its scene so that it survives every load.
+    void keepAcrossLoads(SceneObject& root);
+    SceneObject* findWithTag(std::string_view tag) const;
+    // Every live object of the active scene and of the survivors.
+    std::vector<SceneObject*> allObjects() const;
+
+    // Clock. Game time and frame time are scaled; a scale of 0 stops both.
+    void frame(double unscaledSeconds);
+    long frameCount() const { return frame_; }
+    double time() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale);
+
+    // Screen and camera.
+    glm::vec2 screenSize() const { return screenSize_; }
+    void setScreenSize(glm::vec2 size) { screenSize_ = size; }
+    // The camera of the active object tagged "MainCamera", or nullptr.
+    Camera* mainCamera();
+    // Nearest collider along a ray on the layers of `layerMask`.
+    HitRecord rayCast(const Ray& ray, float maxDistance, std::uint32_t layerMask);
+    // The topmost active button under a screen point, or nullptr.
+    Button* buttonAt(glm::vec2 screenPoint) const;
+
+    // Colliders (called by Collider).
+    ColliderId registerCollider(Collider& collider);
+    void unregisterCollider(Collider& collider);
+    void colliderMoved(Collider& collider);
+    Collider* colliderById(ColliderId id) const;
+
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    void applyPendingLoad();
+    void startScene(const BuildList::Entry& entry);
+    void syncColliders();
+    void physicsStep();
+    void dispatchContact(const Contact& contact);
+    void pointerStage();
+    void sendPointerCall(void (Component::*call)());
+    template <class Stage>
+    void forEachScene(Stage stage);
+
+    RuntimeSettings settings_;
+    Log log_;
+    Input input_;
+    PhysicsWorld physics_;
+    AudioSystem audio_;
+    DebugDraw debug_;
+    Random random_;
+    BuildList buildList_;
+    StaticsRegistry statics_;
+    std::unique_ptr<PreferencesStore> prefs_;
+    std::unique_ptr<HostActivity> host_;
+
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    std::optional<std::variant<int, std::string>> pendingLoad_;
+
+    long frame_ = 0;
+    double time_ = 0.0;
+    float deltaTime_ = 0.0f;
+    float unscaledDeltaTime_ = 0.0f;
+    float timeScale_ = 1.0f;
+    glm::vec2 screenSize_;
+    bool quitRequested_ = false;
+
+    std::unordered_map<ColliderId, Collider*> colliders_;
+    std::vector<Collider*> movedColliders_;
+    std::vector<Contact> contacts_;
+    // Pairs in contact, so that a destroyed collider's partners hear the exit.
+    std::set<std::pair<ColliderId, ColliderId>> touching_;
+    ObjectRef mainCamera_;
+    ObjectRef pressedObject_;
+    ObjectRef pressedButton_;
+};
+
+}  // namespace engine

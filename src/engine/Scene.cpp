@@ -1,0 +1,237 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+Scene::Scene(Runtime& runtime, int buildIndex, std::string name)
+    : runtime_(&runtime), buildIndex_(buildIndex), name_(std::move(name)) {}
+
+Scene::~Scene() { destroyAll(); }
+
+SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& object = *objects_.back();
+    if (parent) object.setParent(parent, false);
+    return object;
+}
+
+SceneObject& Scene::copyObject(const SceneObject& source, SceneObject* parent) {
+    SceneObject& copy = createObject(source.name(), nullptr);
+    copy.setTag(source.tag());
+    copy.setLayer(source.layer());
+    copy.activeSelf_ = source.activeSelf_;
+    copy.setLocalScale(source.localScale());
+    copy.setRotation(source.rotation());
+    copy.setPosition(source.position());
+    if (parent) copy.setParent(parent, true);
+    for (const auto& component : source.components()) {
+        if (auto cloned = component->clone()) {
+            copy.attach(std::move(cloned));
+        } else {
+            runtime_->log().warning("copy of " + source.name() + ": " +
+                                    std::string(component->typeName()) + " cannot be copied");
+        }
+    }
+    for (const SceneObject* child : source.children()) copyObject(*child, &copy);
+    return copy;
+}
+
+void Scene::destroy(SceneObject& object) {
+    object.pendingDestroy_ = true;
+}
+
+void Scene::destroyNow(SceneObject& object) { markDestroyed(object); }
+
+// Sends the end calls, cuts the object out of the hierarchy and the lookups;
+// the memory goes at the end of the frame.
+void Scene::markDestroyed(SceneObject& object) {
+    if (object.destroyed_) return;
+    for (SceneObject* child : std::vector<SceneObject*>(object.children_)) markDestroyed(*child);
+    for (const auto& component : object.components_) {
+        if (component->enableSent_) {
+            component->enableSent_ = false;
+            component->onDisable();
+        }
+    }
+    for (const auto& component : object.components_) {
+        if (component->created_) component->onDestroy();
+    }
+    object.destroyed_ = true;
+    object.alive_.reset();
+    if (object.parent_ && !object.parent_->destroyed_) std::erase(object.parent_->children_, &object);
+}
+
+void Scene::flushDestroyed() {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i]->pendingDestroy_) markDestroyed(*objects_[i]);
+    }
+    std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
+}
+
+void Scene::destroyAll() {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i]->parent_) markDestroyed(*objects_[i]);
+    }
+    for (std::size_t i = 0; i < objects_.size(); ++i) markDestroyed(*objects_[i]);
+    objects_.clear();
+}
+
+SceneObject* Scene::findWithTag(std::string_view tag) const {
+    for (const auto& object : objects_) {
+        if (!object->destroyed_ && object->tag_ == tag && object->activeInHierarchy()) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    for (const auto& object : objects_) {
+        if (!object->destroyed_ && object->tag_ == tag && object->activeInHierarchy()) {
+            found.push_back(object.get());
+        }
+    }
+    return found;
+}
+
+SceneObject* Scene::find(std::string_view nameOrPath) const {
+    const bool isPath = nameOrPath.find('/') != std::string_view::npos;
+    for (const auto& object : objects_) {
+        if (object->destroyed_) continue;
+        if (isPath ? object->path() == nameOrPath : object->name_ == nameOrPath) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::roots() const {
+    std::vector<SceneObject*> found;
+    for (const auto& object : objects_) {
+        if (!object->destroyed_ && !object->parent_) found.push_back(object.get());
+    }
+    return found;
+}
+
+std::vector<SceneObject*> Scene::objectsInHierarchyOrder() const {
+    std::vector<SceneObject*> ordered;
+    ordered.reserve(objects_.size());
+    std::vector<SceneObject*> stack;
+    const auto rootList = roots();
+    for (auto root = rootList.rbegin(); root != rootList.rend(); ++root) stack.push_back(*root);
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        ordered.push_back(object);
+        for (auto child = object->children_.rbegin(); child != object->children_.rend(); ++child) {
+            stack.push_back(*child);
+        }
+    }
+    return ordered;
+}
+
+void Scene::finishBuilding() {
+    if (!building_) return;
+    building_ = false;
+    // Creation calls of the whole scene, then the enables, before any set-up.
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SceneObject& object = *objects_[i];
+        if (object.destroyed_ || !object.activeInHierarchy()) continue;
+        for (std::size_t c = 0; c < object.components_.size(); ++c) {
+            Component& component = *object.components_[c];
+            if (component.created_) continue;
+            component.created_ = true;
+            component.onCreate();
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        SceneObject& object = *objects_[i];
+        if (object.destroyed_ || !object.activeInHierarchy()) continue;
+        for (std::size_t c = 0; c < object.components_.size(); ++c) {
+            Component& component = *object.components_[c];
+            if (component.created_ && component.enabled_ && !component.enableSent_) {
+                component.enableSent_ = true;
+                component.onEnable();
+            }
+        }
+    }
+}
+
+template <class Call>
+void Scene::forEachLiveComponent(Call call) {
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SceneObject& object = *objects_[i];
+        if (object.destroyed_ || !object.activeInHierarchy()) continue;
+        const std::size_t components = object.components_.size();
+        for (std::size_t c = 0; c < components; ++c) {
+            Component& component = *object.components_[c];
+            if (!component.created_ || !component.enabled_) continue;
+            if (object.destroyed_ || !object.activeInHierarchy()) break;
+            call(component);
+        }
+    }
+}
+
+void Scene::runSetUps() {
+    forEachLiveComponent([](Component& component) {
+        if (component.setUpDone_) return;
+        component.setUpDone_ = true;
+        component.setUp();
+    });
+}
+
+void Scene::runTicks() {
+    forEachLiveComponent([](Component& component) {
+        if (component.setUpDone_) component.tick();
+    });
+}
+
+void Scene::runLateTicks() {
+    forEachLiveComponent([](Component& component) {
+        if (component.setUpDone_) component.lateTick();
+    });
+}
+
+// Routines and delayed calls go on while their object is inactive; they end
+// only with their object.
+void Scene::runDueWork() {
+    const double now = runtime_->time();
+    const long frame = runtime_->frameCount();
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SceneObject& object = *objects_[i];
+        if (object.destroyed_) continue;
+        for (std::size_t c = 0; c < object.components_.size(); ++c) {
+            Component& component = *object.components_[c];
+            if (component.hasPendingWork()) component.runDueWork(now, frame);
+            if (object.destroyed_) break;
+        }
+    }
+}
+
+void Scene::moveTo(SceneObject& root, Scene& target) {
+    if (&target == this) return;
+    root.setParent(nullptr, true);
+    std::vector<SceneObject*> tree{&root};
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        for (SceneObject* child : tree[i]->children_) tree.push_back(child);
+    }
+    for (SceneObject* object : tree) {
+        auto owned = std::find_if(objects_.begin(), objects_.end(),
+                                  [&](const auto& candidate) { return candidate.get() == object; });
+        if (owned == objects_.end()) continue;
+        object->scene_ = &target;
+        target.objects_.push_back(std::move(*owned));
+        objects_.erase(owned);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+// An entity of a scene: name, tag, physics layer, active flag, a transform
+// (position, rotation, scale, parent, ordered children) and its components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/Component.h"
+#include "engine/ObjectRef.h"
+
+namespace engine {
+
+class Runtime;
+class Scene;
+
+class SceneObject {
+public:
+    SceneObject(Scene& scene, std::string name);
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void setLayer(int layer);
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+    // True once destroyed; an object marked for the end of the frame plays on.
+    bool isDestroyed() const { return destroyed_; }
+
+    // Hierarchy. Reparenting keeps the world pose unless told otherwise.
+    SceneObject* parent() const { return parent_; }
+    void setParent(SceneObject* parent, bool keepWorldPose = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    SceneObject* child(int index) const;
+    SceneObject* findChild(std::string_view name) const;
+    const std::vector<SceneObject*>& children() const { return children_; }
+    // Names from the root joined by '/'.
+    std::string path() const;
+
+    // Transform. World values are derived from the parent chain.
+    glm::vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(glm::vec3 position);
+    glm::quat localRotation() const { return localRotation_; }
+    void setLocalRotation(glm::quat rotation);
+    glm::vec3 localScale() const { return localScale_; }
+    void setLocalScale(glm::vec3 scale);
+    glm::vec3 position() const;
+    void setPosition(glm::vec3 position);
+    glm::quat rotation() const;
+    void setRotation(glm::quat rotation);
+    glm::vec3 lossyScale() const;
+    glm::mat4 localToWorld() const;
+    // A direction in this object's axes turned into world axes (rotation only).
+    glm::vec3 transformDirection(glm::vec3 localDirection) const;
+    glm::vec3 right() const { return transformDirection({1, 0, 0}); }
+    glm::vec3 up() const { return transformDirection({0, 1, 0}); }
+    glm::vec3 forward() const { return transformDirection({0, 0, 1}); }
+
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        attach(std::move(component));
+        return added;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (const auto& component : components_) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        }
+        return found;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    Scene& scene() const { return *scene_; }
+    Runtime& runtime() const;
+    ObjectRef ref() const { return ObjectRef(alive_); }
+
+private:
+    friend class Component;
+    friend class Scene;
+
+    void attach(std::unique_ptr<Component> component);
+    void componentEnabledChanged(Component& component);
+    // Sends creation, enable and disable calls after the active state changed.
+    void activationChanged(bool nowActive);
+    void transformChanged();
+    glm::mat4 parentToWorld() const;
+
+    Scene* scene_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    bool pendingDestroy_ = false;
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<SceneObject* const> alive_;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// Base of the screen widgets: a rectangle anchored in its parent widget's
+// rectangle (or the screen), with offsets in pixels of a 1080x1920 reference
+// screen scaled to the real one, so any window size lays out the same.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/Component.h"
+#include "engine/ScreenRect.h"
+
+namespace engine {
+
+class Widget : public Component {
+public:
+    static constexpr float referenceWidth = 1080.0f;
+    static constexpr float referenceHeight = 1920.0f;
+
+    // Fractions of the parent rectangle, and offsets from them in reference
+    // pixels. The default fills the parent.
+    glm::vec2 anchorMin{0.0f};
+    glm::vec2 anchorMax{1.0f};
+    glm::vec2 offsetMin{0.0f};
+    glm::vec2 offsetMax{0.0f};
+    glm::vec4 color{1.0f};
+
+    ScreenRect screenRect() const;
+    // Reference pixels to screen pixels.
+    float canvasScale() const;
+
+    // Places the widget: a box of `size` reference pixels centred at `anchor`
+    // (fractions of the parent) moved by `offset`.
+    void place(glm::vec2 anchor, glm::vec2 size, glm::vec2 offset = glm::vec2(0.0f));
+    void fill(glm::vec2 margin = glm::vec2(0.0f));
+};
+
+}  // namespace engine

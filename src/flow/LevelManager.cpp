@@ -1,0 +1,23 @@
+#include "flow/LevelManager.h"
+
+#include "engine/PreferencesStore.h"
+#include "engine/Runtime.h"
+#include "flow/AudioMainMenu.h"
+#include "flow/SavedProgress.h"
+
+void LevelManager::setUp() {
+    engine::PreferencesStore& prefs = runtime().prefs();
+    const bool replaying = prefs.getInt(SavedProgress::isMaxReached) != 0;
+    lastPlayedLevel = prefs.getInt(replaying ? SavedProgress::afterMaxLevel : SavedProgress::level);
+}
+
+void LevelManager::PlayButton() {
+    if (AudioMainMenu::instance) AudioMainMenu::instance->Click();
+    lastNum = lastPlayedLevel != 0 ? 2 : 1;
+    runtime().loadScene("Loading");
+}
+
+void LevelManager::MoreGame() {
+    runtime().log().info("更多精彩");
+    runtime().callHost("MoreGame");
+}

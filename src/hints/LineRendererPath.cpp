@@ -1,0 +1,12 @@
+#include "hints/LineRendererPath.h"
+
+#include "engine/LineDrawer.h"
+#include "engine/SceneObject.h"
+
+void LineRendererPath::setUp() { Lr = object().getComponent<engine::LineDrawer>(); }
+
+void LineRendererPath::tick() {
+    if (!Lr || !origin || !Destination) return;
+    Lr->setPosition(0, origin->position());
+    Lr->setPosition(1, Destination->position());
+}

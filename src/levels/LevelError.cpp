@@ -1,0 +1,17 @@
+#include "levels/LevelError.h"
+
+#include <utility>
+
+namespace levels {
+
+LevelError::LevelError(std::string file, int line, int column, const std::string& text)
+    : std::runtime_error(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+                         text),
+      file(std::move(file)),
+      line(line),
+      column(column) {}
+
+LevelError::LevelError(std::string file, const std::string& text)
+    : std::runtime_error(file + ": " + text), file(std::move(file)) {}
+
+}  // namespace levels

@@ -1,0 +1,113 @@
+#include "levels/PackBuilder.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "levels/DifficultyCurve.h"
+#include "levels/Generator.h"
+#include "levels/LevelReader.h"
+#include "levels/LevelWriter.h"
+#include "levels/Solver.h"
+
+namespace levels {
+
+namespace {
+
+constexpr int seedsPerLevel = 20;
+
+// One straight slide to the exit each: right, up, then left with both hands shown.
+constexpr const char* tutorialText[PackBuilder::tutorialLevels] = {
+    "snakegrid-level 1\nsize 4 5\nexit 3,2 right\nsnake 1 1,2 0,2 0,1\nhands 1\n",
+    "snakegrid-level 1\nsize 4 5\nexit 1,4 up\nsnake 1 1,2 1,1 1,0\nhands 1\n",
+    "snakegrid-level 1\nsize 5 6\nexit 0,3 left\nsnake 1 3,3 4,3 4,2\nhands 2\n",
+};
+
+constexpr const char* tutorialTitles[PackBuilder::tutorialLevels] = {"First Slither",
+                                                                     "Straight Up", "Two Hands"};
+
+constexpr const char* adjectives[] = {
+    "Mossy",  "Quiet",  "Amber",  "Crooked", "Hidden", "Silver", "Tangled", "Sunny",  "Narrow",
+    "Velvet", "Frosty", "Dusty",  "Copper",  "Hollow", "Lazy",   "Winding", "Golden", "Misty",
+    "Rusty",  "Gentle", "Crisp",  "Shady",   "Bright", "Sly",    "Twisted"};
+
+constexpr const char* nouns[] = {"Bend",    "Burrow", "Knot",  "Garden", "Maze",  "Meadow",
+                                 "Crossing", "Hollow", "Ridge", "Alley",  "Tangle", "Pass"};
+
+}  // namespace
+
+GeneratorOptions PackBuilder::optionsFor(int number) {
+    const double position =
+        static_cast<double>(number - tutorialLevels - 1) / (packSize - tutorialLevels - 1);
+    GeneratorOptions options = DifficultyCurve::at(position);
+    options.exitSide = allSides[number % 4];
+    if (number % 23 == 11) options.exitLeftCells = 1;
+    options.title = titleFor(number);
+    return options;
+}
+
+// Distinct for every level: 25 adjectives cycle within each run of 25 levels
+// while the noun changes between runs.
+std::string PackBuilder::titleFor(int number) {
+    if (number >= 1 && number <= tutorialLevels) return tutorialTitles[number - 1];
+    const int index = number - 1;
+    return std::string(adjectives[(index * 7) % 25]) + " " + nouns[(index / 25) % 12];
+}
+
+const GeneratedLevel& PackBuilder::level(int number) {
+    if (number < 1 || number > packSize) throw std::out_of_range("no such pack level");
+    while (static_cast<int>(made.size()) < number) {
+        made.push_back(make(static_cast<int>(made.size()) + 1));
+        signatures.insert(signatureOf(made.back().level));
+    }
+    return made[number - 1];
+}
+
+GeneratedLevel PackBuilder::make(int number) {
+    if (number <= tutorialLevels) return tutorial(number);
+    const Generator generator(optionsFor(number));
+    for (int round = 0; round < seedsPerLevel; ++round) {
+        auto candidate = generator.generate(static_cast<std::uint64_t>(number) * 1000 + round);
+        if (candidate && signatures.count(signatureOf(candidate->level)) == 0) return *candidate;
+    }
+    throw std::runtime_error("pack level " + std::to_string(number) +
+                             ": no generated level met its options");
+}
+
+GeneratedLevel PackBuilder::tutorial(int number) {
+    GeneratedLevel result;
+    result.level = LevelReader::parse(tutorialText[number - 1], "tutorial");
+    result.level.title = titleFor(number);
+    result.solution = Solver().solve(result.level);
+    return result;
+}
+
+// Two levels are alike when they differ in nothing but their title.
+std::string PackBuilder::signatureOf(const Level& level) {
+    Level bare = level;
+    bare.title.clear();
+    return LevelWriter::write(bare);
+}
+
+void PackBuilder::write(const std::string& folder, int first, int last, std::ostream& log) {
+    std::filesystem::create_directories(folder);
+    for (int number = first; number <= last; ++number) {
+        const GeneratedLevel& entry = level(number);
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d", number);
+        const std::filesystem::path target = std::filesystem::path(folder) / (std::string(name) + ".level");
+        const std::filesystem::path partial = target.string() + ".partial";
+        {
+            std::ofstream file(partial, std::ios::binary);
+            file << LevelWriter::write(entry.level);
+            if (!file.flush()) throw std::runtime_error(partial.string() + ": cannot write");
+        }
+        std::filesystem::rename(partial, target);
+        log << name << " par=" << entry.solution.par << " detour=" << entry.detour
+            << " snakes=" << entry.level.snakes.size() << " size=" << entry.level.width << 'x'
+            << entry.level.height << " states=" << entry.solution.states << '\n';
+    }
+}
+
+}  // namespace levels

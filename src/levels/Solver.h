@@ -1,0 +1,25 @@
+// Finds a shortest winning sequence of steps for a level under the game's rules,
+// within a limit on the positions it may store.
+#pragma once
+
+#include <cstddef>
+
+#include "levels/Level.h"
+#include "levels/SolveResult.h"
+
+namespace levels {
+
+class Solver {
+public:
+    static constexpr std::size_t defaultStateLimit = 2'000'000;
+
+    explicit Solver(std::size_t stateLimit = defaultStateLimit);
+
+    // A level without snakes has nothing to win: it is reported solved with par 0.
+    SolveResult solve(const Level& level) const;
+
+private:
+    std::size_t stateLimit;
+};
+
+}  // namespace levels

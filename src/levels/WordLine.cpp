@@ -1,0 +1,141 @@
+#include "levels/WordLine.h"
+
+#include <charconv>
+#include <system_error>
+
+#include "levels/LevelError.h"
+
+namespace levels {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Length of the UTF-8 sequence starting at `at`, or 0 when it is malformed.
+std::size_t sequenceLength(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    unsigned minimum = 0;
+    unsigned value = 0;
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, minimum = 0x80, value = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, minimum = 0x800, value = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, minimum = 0x10000, value = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if (!isContinuation(next)) return 0;
+        value = (value << 6) | (next & 0x3F);
+    }
+    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+    return value < minimum || value > 0x10FFFF || surrogate ? 0 : length;
+}
+
+bool parseInt(std::string_view text, int& value) {
+    if (text.empty() || text.front() == '+') return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+}  // namespace
+
+WordLine::WordLine(std::string_view content, int line, const std::string& file)
+    : content(content), code(content.substr(0, content.find('#'))), lineNumber(line), file(file) {
+    checkEncoding();
+    std::size_t at = 0;
+    while (at < code.size()) {
+        while (at < code.size() && isBlank(code[at])) ++at;
+        const std::size_t start = at;
+        while (at < code.size() && !isBlank(code[at])) ++at;
+        if (at > start) words.push_back({code.substr(start, at - start), columnOf(start), start});
+    }
+}
+
+void WordLine::checkEncoding() const {
+    for (std::size_t at = 0; at < content.size();) {
+        const std::size_t length = sequenceLength(content, at);
+        if (length == 0) failAt(columnOf(at), "the text is not valid UTF-8");
+        at += length;
+    }
+}
+
+int WordLine::columnOf(std::size_t offset) const {
+    int column = 1;
+    for (std::size_t i = 0; i < offset && i < content.size(); ++i) {
+        if (!isContinuation(static_cast<unsigned char>(content[i]))) ++column;
+    }
+    return column;
+}
+
+std::string_view WordLine::restFrom(std::size_t index) const {
+    std::string_view rest = code.substr(words[index].offset);
+    while (!rest.empty() && isBlank(rest.back())) rest.remove_suffix(1);
+    return rest;
+}
+
+void WordLine::fail(std::size_t index, const std::string& text) const {
+    failAt(words[index].column, text);
+}
+
+void WordLine::failAt(int column, const std::string& text) const {
+    throw LevelError(file, lineNumber, column, text);
+}
+
+void WordLine::expectWords(std::size_t least, std::size_t most, std::string_view context,
+                           std::string_view missing) const {
+    if (words.size() < least) {
+        const Word& last = words.back();
+        failAt(columnOf(last.offset + last.text.size()) + 1,
+               std::string(context) + ": missing " + std::string(missing));
+    }
+    if (words.size() > most) {
+        fail(most, std::string(context) + ": unexpected word " + quoted(words[most].text));
+    }
+}
+
+int WordLine::number(std::size_t index, std::string_view context) const {
+    int value = 0;
+    if (!parseInt(words[index].text, value)) {
+        fail(index, std::string(context) + ": " + quoted(words[index].text) + " is not a number");
+    }
+    return value;
+}
+
+Cell WordLine::cell(std::size_t index, std::string_view context) const {
+    const std::string_view text = words[index].text;
+    const std::size_t comma = text.find(',');
+    Cell cell;
+    if (comma == std::string_view::npos || !parseInt(text.substr(0, comma), cell.x) ||
+        !parseInt(text.substr(comma + 1), cell.y)) {
+        fail(index, std::string(context) + ": " + quoted(text) + " is not a cell X,Y");
+    }
+    return cell;
+}
+
+float WordLine::distance(std::size_t index, std::string_view context) const {
+    const std::string_view text = words[index].text;
+    const std::size_t point = text.find('.');
+    const auto digitsOnly = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const bool wellFormed = digitsOnly(text.substr(0, point)) &&
+                            (point == std::string_view::npos || digitsOnly(text.substr(point + 1)));
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!wellFormed || error != std::errc() || end != text.data() + text.size()) {
+        fail(index, std::string(context) + ": " + quoted(text) + " is not a distance");
+    }
+    return value;
+}
+
+}  // namespace levels

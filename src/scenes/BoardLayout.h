@@ -1,0 +1,32 @@
+// Where a level's pieces stand in the world: board cell (X,Y) at (X, Y, 0),
+// the exit path's way points, and the camera that shows the board.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "levels/Cell.h"
+#include "levels/Level.h"
+#include "levels/Side.h"
+
+namespace scenes {
+
+class BoardLayout {
+public:
+    explicit BoardLayout(const levels::Level& level) : level_(level) {}
+
+    static glm::vec3 cellPosition(levels::Cell cell);
+    // The exit side as a unit vector, and its right turn seen from the camera.
+    glm::vec3 exitDirection() const;
+    glm::vec3 exitRightTurn() const;
+    glm::vec3 wayPoint() const;
+    glm::vec3 endPoint() const;
+    glm::vec3 disablePoint() const;
+    glm::vec3 boardCentre() const;
+    // Half the view height that fits the board and the screen's bars.
+    float cameraSize(float screenAspect) const;
+
+private:
+    const levels::Level& level_;
+};
+
+}  // namespace scenes

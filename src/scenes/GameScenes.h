@@ -1,0 +1,27 @@
+// The build list of the game: 0 the home screen, 1..275 the levels read from
+// the level folder, and the loading screen by its name.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Runtime;
+class StaticsRegistry;
+}  // namespace engine
+
+namespace scenes {
+
+class GameScenes {
+public:
+    static constexpr int levelCount = 275;
+    static constexpr int loadingBuildIndex = 276;
+
+    static void registerAll(engine::Runtime& runtime, const std::string& levelsFolder);
+    // The level pack installed with the game (the source tree's levels/).
+    static std::string defaultLevelsFolder();
+    static std::string levelFile(const std::string& levelsFolder, int buildIndex);
+    // The cross-scene statics listed in the state dump.
+    static void registerStatics(engine::StaticsRegistry& statics);
+};
+
+}  // namespace scenes

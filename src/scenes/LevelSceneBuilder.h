@@ -1,0 +1,43 @@
+// Lays a level out as a scene: camera, cells, border, exit path and its
+// volumes, the snakes, the escape counter, sound, confetti and hands, and the
+// level's screen widgets.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "levels/Level.h"
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace scenes {
+
+class LevelSceneBuilder {
+public:
+    static constexpr int gridLayer = 16;
+    static constexpr int borderLayer = 17;
+    static constexpr float probeDistance = 1.0f;
+
+    LevelSceneBuilder(engine::Scene& scene, const levels::Level& level)
+        : scene_(scene), level_(level) {}
+    void build();
+
+private:
+    void buildCamera();
+    void buildCells();
+    void buildBorder();
+    void buildExitPath();
+    void buildSnakes();
+    void buildSnake(const levels::SnakeSpec& spec, engine::SceneObject& allSnakes);
+    void buildSingletons();
+    void buildHands();
+    engine::SceneObject& volume(const char* name, const char* tag, glm::vec3 position,
+                                glm::vec3 size, engine::SceneObject* parent);
+
+    engine::Scene& scene_;
+    const levels::Level& level_;
+};
+
+}  // namespace scenes

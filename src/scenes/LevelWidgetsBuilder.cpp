@@ -1,0 +1,103 @@
+#include "scenes/LevelWidgetsBuilder.h"
+
+#include <array>
+
+#include "engine/Button.h"
+#include "engine/ImageDisplay.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/TextLabel.h"
+#include "flow/AudioManager.h"
+#include "flow/UImanager.h"
+#include "scenes/WidgetFactory.h"
+
+namespace scenes {
+
+namespace {
+constexpr glm::vec4 dim{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr glm::vec4 card{0.16f, 0.19f, 0.27f, 0.97f};
+constexpr std::array<const char*, 6> emojis{"😀", "🥳", "😎", "🤩", "🎉", "👏"};
+constexpr std::array<const char*, 6> praise{"Great!",   "Awesome!", "Brilliant!",
+                                            "Superb!", "Fantastic!", "Well done!"};
+}  // namespace
+
+void LevelWidgetsBuilder::build() {
+    WidgetFactory make(scene_);
+    engine::SceneObject& canvas = make.canvas("Canvas");
+    auto& controller = canvas.addComponent<UImanager>();
+    buildTopBar(make, canvas, controller);
+    controller.pauseText = &buildPauseOverlay(make, canvas, controller);
+    controller.LevelVictoryWindow = &buildVictoryWindow(make, canvas, controller);
+}
+
+void LevelWidgetsBuilder::buildTopBar(WidgetFactory& make, engine::SceneObject& canvas,
+                                      UImanager& controller) {
+    controller.levelText = &make.label("LevelLabel", canvas, "Level", {0.5f, 1.0f}, {560, 120}, 72);
+    controller.levelText->offsetMin.y -= 110;
+    controller.levelText->offsetMax.y -= 110;
+    auto top = [](engine::Button& button, float x) {
+        button.offsetMin += glm::vec2(x, -110);
+        button.offsetMax += glm::vec2(x, -110);
+    };
+    const glm::vec2 size{150, 150};
+    top(make.button("PauseButton", canvas, "", "pause", {0.0f, 1.0f}, size,
+                    [&controller] { controller.OnPause(); }),
+        110);
+    top(make.button("RestartButton", canvas, "", "restart", {1.0f, 1.0f}, size,
+                    [&controller] { controller.OnRestart(); }),
+        -110);
+    engine::Button& sound = make.button("SoundButton", canvas, "", "", {1.0f, 1.0f}, size, [] {
+        if (AudioManager::instance) AudioManager::instance->AudioEffectsMute();
+    });
+    top(sound, -290);
+    engine::SceneObject& soundObject = sound.object();
+    auto& on = make.panel("SoundOn", soundObject, {0.5f, 0.5f}, {110, 110}, glm::vec4(1.0f));
+    on.picture = "sound-on";
+    auto& off = make.panel("SoundOff", soundObject, {0.5f, 0.5f}, {110, 110}, glm::vec4(1.0f));
+    off.picture = "sound-off";
+    scene_.find("AudioManager")->getComponent<AudioManager>()->SoundOn = &on.object();
+    scene_.find("AudioManager")->getComponent<AudioManager>()->SoundOff = &off.object();
+}
+
+engine::SceneObject& LevelWidgetsBuilder::buildPauseOverlay(WidgetFactory& make,
+                                                            engine::SceneObject& canvas,
+                                                            UImanager& controller) {
+    engine::SceneObject& overlay = make.fullPanel("PauseOverlay", canvas, dim).object();
+    make.label("PausedTitle", overlay, "Paused", {0.5f, 0.66f}, {800, 160}, 110);
+    const glm::vec2 size{560, 150};
+    make.button("ResumeButton", overlay, "Resume", "play", {0.5f, 0.52f}, size,
+                [&controller] { controller.OnPause(); });
+    make.button("RestartButton", overlay, "Restart", "restart", {0.5f, 0.43f}, size,
+                [&controller] { controller.OnRestart(); });
+    make.button("HomeButton", overlay, "Home", "home", {0.5f, 0.34f}, size,
+                [&controller] { controller.Home(); });
+    return overlay;
+}
+
+engine::SceneObject& LevelWidgetsBuilder::buildVictoryWindow(WidgetFactory& make,
+                                                             engine::SceneObject& canvas,
+                                                             UImanager& controller) {
+    engine::SceneObject& window = make.fullPanel("VictoryWindow", canvas, dim).object();
+    engine::SceneObject& box = make.panel("VictoryCard", window, {0.5f, 0.5f}, {880, 1080}, card).object();
+    make.label("VictoryTitle", box, "Level complete", {0.5f, 0.88f}, {800, 120}, 80);
+    engine::SceneObject& emojiHolder = scene_.createObject("Emojis", &box);
+    emojiHolder.addComponent<engine::Widget>().fill();
+    for (std::size_t i = 0; i < emojis.size(); ++i) {
+        make.label("Emoji" + std::to_string(i), emojiHolder, emojis[i], {0.5f, 0.62f}, {400, 300}, 240);
+    }
+    engine::SceneObject& wordHolder = scene_.createObject("GoodWords", &box);
+    wordHolder.addComponent<engine::Widget>().fill();
+    for (std::size_t i = 0; i < praise.size(); ++i) {
+        make.label("GoodWord" + std::to_string(i), wordHolder, praise[i], {0.5f, 0.38f}, {800, 140}, 96);
+    }
+    const glm::vec2 size{560, 150};
+    make.button("NextButton", box, "Next", "next", {0.5f, 0.2f}, size,
+                [&controller] { controller.NextLevel(); });
+    make.button("HomeButton", box, "Home", "home", {0.5f, 0.07f}, size,
+                [&controller] { controller.Home(); });
+    controller.EmojisHolder = &emojiHolder;
+    controller.GoodWordsHolder = &wordHolder;
+    return window;
+}
+
+}  // namespace scenes

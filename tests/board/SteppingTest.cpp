@@ -1,0 +1,113 @@
+// Sensing the free neighbours and stepping by the drag and late-tick roads.
+#include <gtest/gtest.h>
+
+#include "board/CanMove.h"
+#include "board/SnakeClass.h"
+#include "engine/Animator.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+const char* oneSnake = R"(snakegrid-level 1
+size 6 6
+exit 5,5 right
+snake 1 1,2 1,1 1,0
+)";
+
+bool hitRaised(GameFixture& game, const std::string& root) {
+    return game.component<engine::Animator>(root)->getBool("Hit");
+}
+
+TEST(Stepping, DragStepsCellByCellWithTheTrailFollowing) {
+    GameFixture game(oneSnake);
+    game.drag({1, 2}, {{2, 2}, {3, 2}, {3, 3}});
+    EXPECT_EQ(game.position("Snake1"), glm::vec3(3, 3, 0));
+    EXPECT_EQ(game.position("SnakeHead"), glm::vec3(3, 2, 0));
+    EXPECT_EQ(game.position("SnakeBody0"), glm::vec3(2, 2, 0));
+    EXPECT_EQ(game.soundCount("moveSound"), 3);
+}
+
+TEST(Stepping, ACellTwoAwayGivesNoStepAndNoFeedback) {
+    GameFixture game(oneSnake);
+    game.press({1, 2});
+    game.moveTo({3, 2});
+    EXPECT_EQ(game.position("Snake1"), glm::vec3(1, 2, 0));
+    EXPECT_FALSE(hitRaised(game, "Snake1Root"));
+    EXPECT_EQ(game.soundCount("moveSound"), 0);
+}
+
+TEST(Stepping, TheSelectedSnakeFollowsThePointerWithoutAPress) {
+    GameFixture game(oneSnake);
+    game.press({1, 2});
+    game.release();
+    game.movePixel(game.cellPoint(2, 2));
+    EXPECT_EQ(game.position("Snake1"), glm::vec3(2, 2, 0));
+    game.movePixel(game.cellPoint(2, 3));
+    EXPECT_EQ(game.position("Snake1"), glm::vec3(2, 3, 0));
+}
+
+TEST(Stepping, AnOccupiedCellShowsTheHitOnTheDragRoadOnly) {
+    GameFixture game(oneSnake);
+    // The head's own trail lies below it: pressing and dragging onto it is
+    // blocked and flashes the snake.
+    game.press({1, 2});
+    game.moveTo({1, 1});
+    EXPECT_EQ(game.position("Snake1"), glm::vec3(1, 2, 0));
+    EXPECT_TRUE(hitRaised(game, "Snake1Root"));
+    game.runSeconds(0.25);
+    EXPECT_FALSE(hitRaised(game, "Snake1Root"));
+    game.release();
+
+    // The late-tick road over the same cell does nothing at all.
+    game.movePixel(game.cellPoint(1, 1));
+    game.frames(3);
+    EXPECT_EQ(game.position("Snake1"), glm::vec3(1, 2, 0));
+    EXPECT_FALSE(hitRaised(game, "Snake1Root"));
+}
+
+TEST(Stepping, TheBorderFlashesTheSnakeOnEveryDragFrame) {
+    GameFixture game(oneSnake);
+    game.press({1, 2});
+    game.movePixel(game.cellPoint(-1, 2));
+    EXPECT_TRUE(hitRaised(game, "Snake1Root"));
+    game.frames(6);  // still over the border: raised again each frame
+    EXPECT_TRUE(hitRaised(game, "Snake1Root"));
+    game.release();
+    game.runSeconds(0.25);
+    EXPECT_FALSE(hitRaised(game, "Snake1Root"));
+}
+
+TEST(Stepping, OnlyTheFirstSixteenBodyMarkersTakePartInAStep) {
+    // A 20-cell snake coiled along the rows; its head steps up.
+    GameFixture game(R"(snakegrid-level 1
+size 6 8
+exit 5,7 up
+snake 1 0,4 0,3 1,3 2,3 3,3 4,3 5,3 5,2 4,2 3,2 2,2 1,2 0,2 0,1 1,1 2,1 3,1 4,1 5,1 5,0
+)");
+    const glm::vec3 marker14 = game.position("SnakeBody14");
+    const glm::vec3 marker16 = game.position("SnakeBody16");
+    const glm::vec3 marker17 = game.position("SnakeBody17");
+    game.drag({0, 4}, {0, 5});
+    EXPECT_EQ(game.position("Snake1"), glm::vec3(0, 5, 0));
+    EXPECT_EQ(game.position("SnakeBody15"), marker14);
+    EXPECT_EQ(game.position("SnakeBody16"), marker16);
+    EXPECT_EQ(game.position("SnakeBody17"), marker17);
+}
+
+TEST(Stepping, PassabilityFollowsTheHead) {
+    GameFixture game(oneSnake);
+    game.frames(1);
+    auto passable = [&](int x, int y) {
+        return game.component<CanMove>("Grid " + std::to_string(x) + "," + std::to_string(y))
+            ->player1CanMoveToThisTile;
+    };
+    EXPECT_TRUE(passable(0, 2));
+    EXPECT_TRUE(passable(2, 2));
+    EXPECT_TRUE(passable(1, 3));
+    EXPECT_TRUE(passable(1, 1));  // reached, though occupied
+    EXPECT_FALSE(passable(3, 2));
+    EXPECT_TRUE(game.component<CanMove>("Grid 1,1")->isOccupied);
+    EXPECT_FALSE(game.component<CanMove>("Grid 2,2")->isOccupied);
+}
+
+}  // namespace

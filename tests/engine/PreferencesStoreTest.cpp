@@ -1,0 +1,468 @@
+#include "engine/PreferencesStore.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "engine/Log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The cross-process tests re-run this binary with this variable set to
+// "MODE:FOLDER"; the child test below then does MODE on FOLDER.
+constexpr const char* childVariable = "SNAKEGRID_PREFS_CHILD";
+constexpr int childSucceeded = 42;
+constexpr int childFailed = 43;
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void runSql(const fs::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+// Runs this test binary again, only the child test, and returns its exit status.
+int runChild(const std::string& mode, const fs::path& folder) {
+    const std::string request = mode + ":" + folder.string();
+    setenv(childVariable, request.c_str(), 1);
+    std::string exe = fs::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=PreferencesStoreChild.Run";
+    char* argv[] = {exe.data(), filter.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, environ);
+    unsetenv(childVariable);
+    if (spawned != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A fresh data folder per test and a log that keeps its lines.
+class PreferencesStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = test->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        root = fs::temp_directory_path() / ("prefs-test-" + std::to_string(getpid()) + "-" + name);
+        fs::remove_all(root);
+        folder = root / "data";
+        log.setKeepLines(true);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(root, ignored);
+    }
+
+    fs::path file() const { return folder / "prefs.sqlite"; }
+    fs::path movedAside(int number) const {
+        return folder / ("prefs.sqlite.corrupt-" + std::to_string(number));
+    }
+    std::vector<LogLine> warnings() const {
+        std::vector<LogLine> found;
+        for (const LogLine& line : log.lines()) {
+            if (line.level == LogLevel::Warning) found.push_back(line);
+        }
+        return found;
+    }
+
+    fs::path root;
+    fs::path folder;
+    Log log;
+};
+
+TEST_F(PreferencesStoreTest, FreshFolderIsCreatedAndEveryKeyReadsAsZero) {
+    folder = root / "not" / "there" / "yet";
+    PreferencesStore store(folder, log);
+    EXPECT_EQ(store.getInt("Level"), 0);
+    EXPECT_EQ(store.getInt("lastplayedlevel"), 0);
+    EXPECT_EQ(store.getFloat("Effects"), 0.0f);
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_FALSE(store.inMemory());
+    EXPECT_TRUE(fs::is_regular_file(file()));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(PreferencesStoreTest, ValuesReadBackAfterReopeningTheFile) {
+    const std::vector<int> ints = {0, 1, -1, 275, INT_MAX, INT_MIN};
+    const std::vector<float> floats = {0.0f,    1.0f,   0.1f,     -2.5f,    1e-45f,
+                                       3.4e38f, 20.55f, INFINITY, -INFINITY};
+    {
+        PreferencesStore store(folder, log);
+        for (std::size_t i = 0; i < ints.size(); ++i) {
+            store.setInt("int" + std::to_string(i), 12345);
+            store.setInt("int" + std::to_string(i), ints[i]);
+        }
+        for (std::size_t i = 0; i < floats.size(); ++i) {
+            store.setFloat("float" + std::to_string(i), floats[i]);
+        }
+        store.setFloat("nan", NAN);
+    }
+    PreferencesStore store(folder, log);
+    for (std::size_t i = 0; i < ints.size(); ++i) {
+        EXPECT_EQ(store.getInt("int" + std::to_string(i)), ints[i]) << i;
+    }
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+        EXPECT_EQ(store.getFloat("float" + std::to_string(i)), floats[i]) << i;
+    }
+    EXPECT_TRUE(std::isnan(store.getFloat("nan")));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(PreferencesStoreTest, IntAndFloatUnderOneKeyAreSeparateValues) {
+    PreferencesStore store(folder, log);
+    store.setInt("Effects", 7);
+    EXPECT_EQ(store.getFloat("Effects"), 0.0f);
+    store.setFloat("Effects", 1.0f);
+    store.setFloat("Level", 2.5f);
+    EXPECT_EQ(store.getInt("Effects"), 7);
+    EXPECT_EQ(store.getFloat("Effects"), 1.0f);
+    EXPECT_EQ(store.getInt("Level"), 0);
+    EXPECT_EQ(store.getFloat("Level"), 2.5f);
+}
+
+TEST_F(PreferencesStoreTest, KeysAreExactStringsNeverSql) {
+    const std::vector<std::string> keys = {
+        "Level",
+        "level",
+        "LEVEL",
+        "Level ",
+        "",
+        "it's",
+        "\"quoted\"",
+        "'; DROP TABLE preferences; --",
+        "' OR '1'='1",
+        "Level' AND type = 'float",
+        "%",
+        "_",
+        "关卡",
+        "line\nbreak",
+    };
+    {
+        PreferencesStore store(folder, log);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            store.setInt(keys[i], static_cast<int>(i) + 100);
+        }
+    }
+    PreferencesStore store(folder, log);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(store.getInt(keys[i]), static_cast<int>(i) + 100) << keys[i];
+        EXPECT_EQ(store.getFloat(keys[i]), 0.0f) << keys[i];
+    }
+    EXPECT_EQ(store.getInt("Leve"), 0);
+    EXPECT_EQ(store.entries().size(), keys.size());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(PreferencesStoreTest, EntriesListEveryKeyInByteOrderWithItsTypes) {
+    PreferencesStore store(folder, log);
+    store.setInt("lastplayedlevel", 3);
+    store.setFloat("Effects", 1.0f);
+    store.setInt("Level", 4);
+    store.setInt("both", 1);
+    store.setFloat("both", 0.5f);
+
+    const std::vector<PreferenceEntry> entries = store.entries();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].key, "Effects");
+    EXPECT_FALSE(entries[0].intValue);
+    EXPECT_EQ(entries[0].floatValue, 1.0f);
+    EXPECT_EQ(entries[1].key, "Level");
+    EXPECT_EQ(entries[1].intValue, 4);
+    EXPECT_FALSE(entries[1].floatValue);
+    EXPECT_EQ(entries[2].key, "both");
+    EXPECT_EQ(entries[2].intValue, 1);
+    EXPECT_EQ(entries[2].floatValue, 0.5f);
+    EXPECT_EQ(entries[3].key, "lastplayedlevel");
+    EXPECT_EQ(entries[3].intValue, 3);
+}
+
+// The child side of the cross-process tests; skipped in a normal run.
+TEST(PreferencesStoreChild, Run) {
+    const char* request = std::getenv(childVariable);
+    if (!request) GTEST_SKIP() << "runs only when started by a cross-process test";
+    const std::string text = request;
+    const std::string mode = text.substr(0, text.find(':'));
+    const fs::path folder = text.substr(text.find(':') + 1);
+    Log log;
+    PreferencesStore store(folder, log);
+    if (mode == "check") {
+        const bool seen = store.getInt("Level") == 4 && store.getFloat("Effects") == 1.0f;
+        std::_Exit(seen ? childSucceeded : childFailed);
+    }
+    store.setInt("Level", 9);
+    store.setFloat("Effects", 0.5f);
+    // Ends like a crash: no destructor closes the database.
+    std::_Exit(childSucceeded);
+}
+
+TEST_F(PreferencesStoreTest, AnotherProcessSeesCommittedValuesWhileTheStoreIsOpen) {
+    PreferencesStore store(folder, log);
+    store.setInt("Level", 4);
+    store.setFloat("Effects", 1.0f);
+    EXPECT_EQ(runChild("check", folder), childSucceeded);
+}
+
+TEST_F(PreferencesStoreTest, ValuesSetBeforeACrashAreReadByTheNextProcess) {
+    ASSERT_EQ(runChild("write", folder), childSucceeded);
+    PreferencesStore store(folder, log);
+    EXPECT_EQ(store.getInt("Level"), 9);
+    EXPECT_EQ(store.getFloat("Effects"), 0.5f);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+struct DamagedFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+class DamagedFileTest : public PreferencesStoreTest,
+                        public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedFileTest, IsMovedAsideWithOneWarningAndAFreshFileTakesOver) {
+    fs::create_directories(folder);
+    GetParam().make(file());
+    const std::string damagedBytes = readBytes(file());
+
+    {
+        PreferencesStore store(folder, log);
+        ASSERT_EQ(log.lines().size(), 1u);
+        const LogLine& line = log.lines()[0];
+        EXPECT_EQ(line.level, LogLevel::Warning);
+        EXPECT_NE(line.text.find(file().string()), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find(movedAside(1).string()), std::string::npos) << line.text;
+        EXPECT_FALSE(store.inMemory());
+        EXPECT_EQ(store.getInt("Level"), 0);
+        EXPECT_EQ(store.getFloat("Effects"), 0.0f);
+        store.setInt("Level", 3);
+        store.setFloat("Effects", 1.0f);
+    }
+    EXPECT_TRUE(readBytes(movedAside(1)) == damagedBytes) << "the damaged bytes were changed";
+
+    Log nextRun;
+    nextRun.setKeepLines(true);
+    PreferencesStore store(folder, nextRun);
+    EXPECT_TRUE(nextRun.lines().empty());
+    EXPECT_EQ(store.getInt("Level"), 3);
+    EXPECT_EQ(store.getFloat("Effects"), 1.0f);
+}
+
+// A store with enough rows to fill several pages, with the pages after the first
+// overwritten.
+void makeDamagedPages(const fs::path& file) {
+    {
+        Log log;
+        PreferencesStore store(file.parent_path(), log);
+        for (int i = 0; i < 600; ++i) store.setInt("key number " + std::to_string(i), i);
+    }
+    std::string bytes = readBytes(file);
+    ASSERT_GT(bytes.size(), 8192u);
+    for (std::size_t at = 4096; at < bytes.size(); at += 7) bytes[at] = '\x5a';
+    writeBytes(file, bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PreferencesStore, DamagedFileTest,
+    ::testing::Values(DamagedFile{"Garbage",
+                                  [](const fs::path& file) {
+                                      writeBytes(
+                                          file, std::string(
+                                                    "\x01\x02garbage, not a database\xff\x00", 28) +
+                                                    std::string(5000, '\x7f'));
+                                  }},
+                      DamagedFile{"DamagedPages", makeDamagedPages},
+                      DamagedFile{"OtherTablesOnly",
+                                  [](const fs::path& file) {
+                                      runSql(file,
+                                             "CREATE TABLE scores (name TEXT, points INTEGER);"
+                                             "INSERT INTO scores VALUES ('x', 1);");
+                                  }},
+                      DamagedFile{"PreferencesTableOfAnotherShape",
+                                  [](const fs::path& file) {
+                                      runSql(
+                                          file,
+                                          "CREATE TABLE preferences (key TEXT PRIMARY KEY, value);"
+                                          "INSERT INTO preferences VALUES ('Level', 5);");
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesStoreTest, EveryDamagedFileKeepsItsOwnName) {
+    fs::create_directories(folder);
+    writeBytes(movedAside(1), "an earlier damaged file");
+    writeBytes(file(), std::string(4096, '\x13'));
+    writeBytes(folder / "prefs.sqlite-wal", "its journal");
+
+    PreferencesStore store(folder, log);
+    EXPECT_EQ(readBytes(movedAside(1)), "an earlier damaged file");
+    EXPECT_EQ(readBytes(movedAside(2)), std::string(4096, '\x13'));
+    EXPECT_EQ(readBytes(folder / "prefs.sqlite.corrupt-2-wal"), "its journal");
+    EXPECT_EQ(warnings().size(), 1u);
+    store.setInt("Level", 2);
+    EXPECT_EQ(store.getInt("Level"), 2);
+}
+
+TEST_F(PreferencesStoreTest, UnreadableFileIsMovedAside) {
+    fs::create_directories(folder);
+    {
+        PreferencesStore store(folder, log);
+        store.setInt("Level", 5);
+    }
+    fs::permissions(file(), fs::perms::none);
+    if (std::FILE* probe = std::fopen(file().c_str(), "rb")) {
+        std::fclose(probe);
+        GTEST_SKIP() << "file permissions do not bind this user";
+    }
+    PreferencesStore store(folder, log);
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_NE(warnings()[0].text.find("cannot be read"), std::string::npos);
+    EXPECT_TRUE(fs::exists(movedAside(1)));
+    EXPECT_EQ(store.getInt("Level"), 0);
+}
+
+TEST_F(PreferencesStoreTest, FolderThatCannotBeMadeKeepsValuesInMemoryAndSaysSoOnce) {
+    fs::create_directories(root);
+    writeBytes(root / "plain-file", "a file where the folder should go");
+    folder = root / "plain-file" / "data";
+
+    PreferencesStore store(folder, log);
+    EXPECT_TRUE(store.inMemory());
+    store.setInt("Level", 6);
+    store.setFloat("Effects", 1.0f);
+    EXPECT_EQ(store.getInt("Level"), 6);
+    EXPECT_EQ(store.getFloat("Effects"), 1.0f);
+    EXPECT_EQ(store.getInt("lastplayedlevel"), 0);
+    ASSERT_EQ(store.entries().size(), 2u);
+    EXPECT_EQ(store.entries()[1].key, "Level");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(log.lines()[0].text.find("in memory"), std::string::npos);
+    EXPECT_EQ(readBytes(root / "plain-file"), "a file where the folder should go");
+}
+
+TEST_F(PreferencesStoreTest, ReadOnlyFileIsReadAndLeftAsItIs) {
+    {
+        PreferencesStore store(folder, log);
+        store.setInt("Level", 7);
+        store.setFloat("Effects", 1.0f);
+    }
+    fs::permissions(file(), fs::perms::owner_read);
+    if (access(file().c_str(), W_OK) == 0) GTEST_SKIP() << "file permissions do not bind";
+    const std::string before = readBytes(file());
+
+    PreferencesStore store(folder, log);
+    EXPECT_TRUE(store.inMemory());
+    EXPECT_EQ(store.getInt("Level"), 7);
+    EXPECT_EQ(store.getFloat("Effects"), 1.0f);
+    store.setInt("Level", 8);
+    EXPECT_EQ(store.getInt("Level"), 8);
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_NE(warnings()[0].text.find("read-only"), std::string::npos);
+    EXPECT_FALSE(fs::exists(movedAside(1)));
+    EXPECT_TRUE(readBytes(file()) == before);
+}
+
+TEST_F(PreferencesStoreTest, ReadOnlyFolderKeepsValuesInMemory) {
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "folder permissions do not bind";
+    PreferencesStore store(folder, log);
+    EXPECT_TRUE(store.inMemory());
+    store.setInt("Level", 8);
+    EXPECT_EQ(store.getInt("Level"), 8);
+    EXPECT_EQ(warnings().size(), 1u);
+}
+
+// Another connection holds the write lock past the busy timeout: the set fails,
+// and the store goes on in memory with everything it had.
+TEST_F(PreferencesStoreTest, SetThatCannotBeCommittedIsKeptInMemoryAndReportedOnce) {
+    PreferencesStore store(folder, log);
+    store.setInt("lastplayedlevel", 12);
+    store.setFloat("Effects", 1.0f);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.setInt("Level", 13);
+    store.setInt("Level", 14);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store.inMemory());
+    EXPECT_EQ(store.getInt("Level"), 14);
+    EXPECT_EQ(store.getInt("lastplayedlevel"), 12);
+    EXPECT_EQ(store.getFloat("Effects"), 1.0f);
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_NE(warnings()[0].text.find(file().string()), std::string::npos);
+}
+
+struct FolderCase {
+    const char* name;
+    std::optional<std::string> dataHome;
+    std::string expected;
+};
+
+TEST(PreferencesStoreFolder, DefaultFolderFollowsTheDataHomeVariables) {
+    const char* savedHome = std::getenv("HOME");
+    const char* savedDataHome = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> home =
+        savedHome ? std::optional<std::string>(savedHome) : std::nullopt;
+    const std::optional<std::string> dataHome =
+        savedDataHome ? std::optional<std::string>(savedDataHome) : std::nullopt;
+
+    setenv("HOME", "/home/player", 1);
+    const std::vector<FolderCase> cases = {
+        {"data home set", "/data/home", "/data/home/snakegrid"},
+        {"data home unset", std::nullopt, "/home/player/.local/share/snakegrid"},
+        {"data home empty", "", "/home/player/.local/share/snakegrid"},
+        {"data home relative", "relative/dir", "/home/player/.local/share/snakegrid"},
+    };
+    for (const FolderCase& folderCase : cases) {
+        if (folderCase.dataHome) {
+            setenv("XDG_DATA_HOME", folderCase.dataHome->c_str(), 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+        EXPECT_EQ(PreferencesStore::defaultDataFolder(), folderCase.expected) << folderCase.name;
+    }
+
+    home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
+    dataHome ? setenv("XDG_DATA_HOME", dataHome->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+}  // namespace engine

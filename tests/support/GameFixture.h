@@ -1,0 +1,160 @@
+// A game on the headless runtime for scenario tests: levels written from
+// text into a temporary level folder, the real scene builders, frames of
+// 1/60 s, and input given through the same state the front end writes.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/PreferencesStore.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "board/SnakeSelectionCheck.h"
+#include "flow/LevelManager.h"
+#include "flow/UImanager.h"
+#include "scenes/GameScenes.h"
+
+class GameFixture {
+public:
+    static constexpr double frameSeconds = 1.0 / 60.0;
+
+    // Levels by build index; the game starts on `startScene`.
+    explicit GameFixture(std::map<int, std::string> levels, int startScene = 1,
+                         std::filesystem::path dataFolder = {})
+        : folder_(freshFolder()), dataFolder_(dataFolder.empty() ? folder_ / "data" : dataFolder) {
+        std::filesystem::create_directories(folder_ / "levels");
+        for (const auto& [index, text] : levels) writeLevel(index, text);
+        start(startScene);
+    }
+    explicit GameFixture(const std::string& level, int buildIndex = 1)
+        : GameFixture(std::map<int, std::string>{{buildIndex, level}}, buildIndex) {}
+
+    ~GameFixture() {
+        runtime_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    engine::Runtime& runtime() { return *runtime_; }
+    engine::Scene& scene() { return *runtime_->activeScene(); }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) runtime_->frame(frameSeconds);
+    }
+    void runSeconds(double seconds) { frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+    // The screen point where board cell (x, y) is drawn.
+    glm::vec2 cellPoint(int x, int y) {
+        const glm::vec3 point = runtime_->mainCamera()->worldToScreenPoint(
+            {static_cast<float>(x), static_cast<float>(y), 0.0f});
+        return {point.x, point.y};
+    }
+    void press(glm::ivec2 cell) {
+        runtime_->input().setPointerPosition(cellPoint(cell.x, cell.y));
+        runtime_->input().setPointerHeld(true);
+        frames(1);
+    }
+    void moveTo(glm::ivec2 cell) {
+        runtime_->input().setPointerPosition(cellPoint(cell.x, cell.y));
+        frames(1);
+    }
+    void movePixel(glm::vec2 point) {
+        runtime_->input().setPointerPosition(point);
+        frames(1);
+    }
+    void release() {
+        runtime_->input().setPointerHeld(false);
+        frames(1);
+    }
+    // Press on `from`, move through the cells in order, release.
+    void drag(glm::ivec2 from, std::initializer_list<glm::ivec2> path) {
+        press(from);
+        for (const glm::ivec2& cell : path) moveTo(cell);
+        release();
+    }
+    void drag(glm::ivec2 from, glm::ivec2 to) { drag(from, {to}); }
+
+    // Presses and releases the active button of that name; false if none.
+    bool click(const std::string& name) {
+        for (engine::SceneObject* object : runtime_->allObjects()) {
+            if (object->name() != name || !object->activeInHierarchy()) continue;
+            auto* button = object->getComponent<engine::Button>();
+            if (!button || !button->interactable) continue;
+            runtime_->input().setPointerPosition(button->screenRect().center());
+            runtime_->input().setPointerHeld(true);
+            frames(1);
+            runtime_->input().setPointerHeld(false);
+            frames(1);
+            return true;
+        }
+        return false;
+    }
+
+    engine::SceneObject* object(const std::string& nameOrPath) {
+        return runtime_->activeScene()->find(nameOrPath);
+    }
+    template <class T>
+    T* component(const std::string& objectName) {
+        engine::SceneObject* found = object(objectName);
+        return found ? found->getComponent<T>() : nullptr;
+    }
+    glm::vec3 position(const std::string& objectName) { return object(objectName)->position(); }
+
+    long frameOfLog(const std::string& text) const { return runtime_->log().frameOf(text); }
+    long frameOfSound(const std::string& clip) const { return runtime_->audio().frameOf(clip); }
+    int soundCount(const std::string& clip) const { return runtime_->audio().countOf(clip); }
+    int traceCount(const std::string& text) const {
+        int count = 0;
+        for (const engine::LogLine& line : runtime_->log().lines()) count += line.text == text;
+        return count;
+    }
+    long frame() const { return runtime_->frameCount(); }
+
+    // A second run of the game on the same data folder, as after a relaunch.
+    void relaunch(int startScene) {
+        runtime_.reset();
+        start(startScene);
+    }
+
+private:
+    static std::filesystem::path freshFolder() {
+        static int counter = 0;
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        return std::filesystem::temp_directory_path() /
+               ("snakegrid-test-" + std::to_string(stamp) + "-" + std::to_string(++counter));
+    }
+    void writeLevel(int index, const std::string& text) {
+        std::ofstream(scenes::GameScenes::levelFile((folder_ / "levels").string(), index)) << text;
+    }
+    // A new process starts with every static at zero.
+    static void resetStatics() {
+        SnakeSelectionCheck::select(0);
+        UImanager::LoadingNum = 0;
+        UImanager::sceneIndexLoading = 0;
+        LevelManager::lastNum = 0;
+    }
+    void start(int startScene) {
+        resetStatics();
+        runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeSettings{{1080.0f, 1920.0f}, 7});
+        runtime_->log().setKeepLines(true);
+        runtime_->log().setTracing(true);
+        runtime_->openPreferences(dataFolder_.string());
+        scenes::GameScenes::registerAll(*runtime_, (folder_ / "levels").string());
+        runtime_->loadScene(startScene);
+        frames(1);
+    }
+
+    std::filesystem::path folder_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<engine::Runtime> runtime_;
+};
