@@ -51,6 +51,7 @@ bool HeadlessRunner::runFrames(long count) {
 }
 
 bool HeadlessRunner::play(const ScriptCommand& command) {
+    runtime_.startPendingScene();
     engine::Input& input = runtime_.input();
     const int line = command.line;
     return std::visit(

@@ -65,15 +65,16 @@ bool Component::isInvoking(std::string_view name) const {
 
 void Component::runDueWork(double now, long frame) {
     constexpr double tolerance = 1e-7;
-    // Delayed calls may schedule or cancel others: take the due ones first.
-    std::vector<std::string> due;
-    std::erase_if(delayed_, [&](const DelayedCall& call) {
-        const bool isDue = call.sinceFrame < frame && now + tolerance >= call.dueTime;
-        if (isDue) due.push_back(call.name);
-        return isDue;
-    });
-    for (const std::string& name : due) {
+    // One due call at a time: a call may cancel another due one, which then
+    // does not run, or schedule new ones, which wait for a later frame.
+    const auto isDue = [&](const DelayedCall& call) {
+        return call.sinceFrame < frame && now + tolerance >= call.dueTime;
+    };
+    for (auto due = std::find_if(delayed_.begin(), delayed_.end(), isDue); due != delayed_.end();
+         due = std::find_if(delayed_.begin(), delayed_.end(), isDue)) {
         if (object_->isDestroyed()) return;
+        const std::string name = due->name;
+        delayed_.erase(due);
         auto operation = operations_.find(name);
         if (operation != operations_.end()) operation->second();
     }

@@ -59,6 +59,11 @@ void Runtime::loadScene(std::string_view name) {
     pendingLoad_ = std::string(name);
 }
 
+void Runtime::startPendingScene() {
+    log_.setFrame(frame_);
+    applyPendingLoad();
+}
+
 void Runtime::applyPendingLoad() {
     if (!pendingLoad_) return;
     const auto request = std::move(*pendingLoad_);
@@ -115,10 +120,13 @@ void Runtime::setTimeScale(float scale) {
     log_.trace("timescale " + numberText(scale));
 }
 
+// Both lists are taken before the stage runs: an object that a call of the
+// stage keeps across loads is visited once, with the scene it started in.
 template <class Stage>
 void Runtime::forEachScene(Stage stage) {
-    if (active_) stage(*active_);
-    stage(*persistent_);
+    const std::vector<SceneObject*> survivors = persistent_->objectList();
+    if (active_) stage(*active_, active_->objectList());
+    stage(*persistent_, survivors);
 }
 
 void Runtime::frame(double unscaledSeconds) {
@@ -130,11 +138,12 @@ void Runtime::frame(double unscaledSeconds) {
     debug_.clear();
     physicsStep();
     pointerStage();
-    forEachScene([](Scene& scene) { scene.runSetUps(); });
-    forEachScene([](Scene& scene) { scene.runTicks(); });
-    forEachScene([](Scene& scene) { scene.runDueWork(); });
-    forEachScene([](Scene& scene) { scene.runLateTicks(); });
-    forEachScene([](Scene& scene) { scene.flushDestroyed(); });
+    forEachScene([](Scene& scene, const auto& objects) { scene.runSetUps(objects); });
+    forEachScene([](Scene& scene, const auto& objects) { scene.runTicks(objects); });
+    forEachScene([](Scene& scene, const auto& objects) { scene.runDueWork(objects); });
+    forEachScene([](Scene& scene, const auto& objects) { scene.runLateTicks(objects); });
+    if (active_) active_->flushDestroyed();
+    persistent_->flushDestroyed();
     input_.endFrame();
     ++frame_;
 }

@@ -75,6 +75,9 @@ public:
     void loadScene(int buildIndex);
     void loadScene(std::string_view name);
     bool loadPending() const { return pendingLoad_.has_value(); }
+    // Applies a pending load now instead of at the start of the next frame,
+    // so a script can aim at the scene the next frame will show.
+    void startPendingScene();
     Scene* activeScene() const { return active_.get(); }
     Scene& persistentScene() { return *persistent_; }
     // Moves an object tree out of its scene so that it survives every load.

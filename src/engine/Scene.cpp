@@ -136,26 +136,39 @@ std::vector<SceneObject*> Scene::objectsInHierarchyOrder() const {
     return ordered;
 }
 
+std::vector<SceneObject*> Scene::objectList() const {
+    std::vector<SceneObject*> list;
+    list.reserve(objects_.size());
+    for (const auto& object : objects_) {
+        if (!object->destroyed_) list.push_back(object.get());
+    }
+    return list;
+}
+
 void Scene::finishBuilding() {
     if (!building_) return;
     building_ = false;
+    // Taken before the moves the builder asked for, so that kept trees start
+    // in their place; a creation call may move its object out as well.
+    const std::vector<SceneObject*> built = objectList();
+    for (auto& [root, target] : std::exchange(movesAfterBuilding_, {})) {
+        SceneObject* object = root.get();
+        if (object && &object->scene() == this) moveNow(*object, *target);
+    }
     // Creation calls of the whole scene, then the enables, before any set-up.
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        SceneObject& object = *objects_[i];
-        if (object.destroyed_ || !object.activeInHierarchy()) continue;
-        for (std::size_t c = 0; c < object.components_.size(); ++c) {
-            Component& component = *object.components_[c];
+    for (SceneObject* object : built) {
+        if (object->destroyed_ || !object->activeInHierarchy()) continue;
+        for (std::size_t c = 0; c < object->components_.size(); ++c) {
+            Component& component = *object->components_[c];
             if (component.created_) continue;
             component.created_ = true;
             component.onCreate();
         }
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        SceneObject& object = *objects_[i];
-        if (object.destroyed_ || !object.activeInHierarchy()) continue;
-        for (std::size_t c = 0; c < object.components_.size(); ++c) {
-            Component& component = *object.components_[c];
+    for (SceneObject* object : built) {
+        if (object->destroyed_ || !object->activeInHierarchy()) continue;
+        for (std::size_t c = 0; c < object->components_.size(); ++c) {
+            Component& component = *object->components_[c];
             if (component.created_ && component.enabled_ && !component.enableSent_) {
                 component.enableSent_ = true;
                 component.onEnable();
@@ -165,60 +178,64 @@ void Scene::finishBuilding() {
 }
 
 template <class Call>
-void Scene::forEachLiveComponent(Call call) {
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        SceneObject& object = *objects_[i];
-        if (object.destroyed_ || !object.activeInHierarchy()) continue;
-        const std::size_t components = object.components_.size();
+void Scene::forEachLiveComponent(const std::vector<SceneObject*>& objects, Call call) {
+    for (SceneObject* object : objects) {
+        if (object->destroyed_ || !object->activeInHierarchy()) continue;
+        const std::size_t components = object->components_.size();
         for (std::size_t c = 0; c < components; ++c) {
-            Component& component = *object.components_[c];
+            Component& component = *object->components_[c];
             if (!component.created_ || !component.enabled_) continue;
-            if (object.destroyed_ || !object.activeInHierarchy()) break;
+            if (object->destroyed_ || !object->activeInHierarchy()) break;
             call(component);
         }
     }
 }
 
-void Scene::runSetUps() {
-    forEachLiveComponent([](Component& component) {
+void Scene::runSetUps(const std::vector<SceneObject*>& objects) {
+    forEachLiveComponent(objects, [](Component& component) {
         if (component.setUpDone_) return;
         component.setUpDone_ = true;
         component.setUp();
     });
 }
 
-void Scene::runTicks() {
-    forEachLiveComponent([](Component& component) {
+void Scene::runTicks(const std::vector<SceneObject*>& objects) {
+    forEachLiveComponent(objects, [](Component& component) {
         if (component.setUpDone_) component.tick();
     });
 }
 
-void Scene::runLateTicks() {
-    forEachLiveComponent([](Component& component) {
+void Scene::runLateTicks(const std::vector<SceneObject*>& objects) {
+    forEachLiveComponent(objects, [](Component& component) {
         if (component.setUpDone_) component.lateTick();
     });
 }
 
 // Routines and delayed calls go on while their object is inactive; they end
 // only with their object.
-void Scene::runDueWork() {
+void Scene::runDueWork(const std::vector<SceneObject*>& objects) {
     const double now = runtime_->time();
     const long frame = runtime_->frameCount();
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        SceneObject& object = *objects_[i];
-        if (object.destroyed_) continue;
-        for (std::size_t c = 0; c < object.components_.size(); ++c) {
-            Component& component = *object.components_[c];
+    for (SceneObject* object : objects) {
+        if (object->destroyed_) continue;
+        for (std::size_t c = 0; c < object->components_.size(); ++c) {
+            Component& component = *object->components_[c];
             if (component.hasPendingWork()) component.runDueWork(now, frame);
-            if (object.destroyed_) break;
+            if (object->destroyed_) break;
         }
     }
 }
 
 void Scene::moveTo(SceneObject& root, Scene& target) {
     if (&target == this) return;
+    if (building_) {
+        movesAfterBuilding_.emplace_back(root.ref(), &target);
+        return;
+    }
+    moveNow(root, target);
+}
+
+void Scene::moveNow(SceneObject& root, Scene& target) {
     root.setParent(nullptr, true);
     std::vector<SceneObject*> tree{&root};
     for (std::size_t i = 0; i < tree.size(); ++i) {

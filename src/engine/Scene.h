@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/ObjectRef.h"
 
 namespace engine {
 
@@ -47,23 +50,31 @@ public:
     bool building() const { return building_; }
     void finishBuilding();
 
-    // Frame stages, run by the runtime.
-    void runSetUps();
-    void runTicks();
-    void runDueWork();
-    void runLateTicks();
+    // Every live object in creation order.
+    std::vector<SceneObject*> objectList() const;
+
+    // Frame stages, run by the runtime over the objects listed as the stage
+    // began, so that an object moved to another scene by a call of the stage
+    // is still visited exactly once.
+    void runSetUps(const std::vector<SceneObject*>& objects);
+    void runTicks(const std::vector<SceneObject*>& objects);
+    void runDueWork(const std::vector<SceneObject*>& objects);
+    void runLateTicks(const std::vector<SceneObject*>& objects);
     void flushDestroyed();
     // Sends the end-of-scene calls to every object and frees them.
     void destroyAll();
 
-    // Moves an object tree to another scene (objects that survive loads).
+    // Moves an object tree to another scene (objects that survive loads). A
+    // move asked for while this scene is being built waits until the build is
+    // done, so that the tree starts with the rest of the scene.
     void moveTo(SceneObject& root, Scene& target);
 
 private:
     friend class SceneObject;
 
     template <class Call>
-    void forEachLiveComponent(Call call);
+    static void forEachLiveComponent(const std::vector<SceneObject*>& objects, Call call);
+    void moveNow(SceneObject& root, Scene& target);
     void markDestroyed(SceneObject& object);
     void release(SceneObject& object);
 
@@ -72,6 +83,7 @@ private:
     std::string name_;
     bool building_ = true;
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<std::pair<ObjectRef, Scene*>> movesAfterBuilding_;
 };
 
 }  // namespace engine

@@ -30,8 +30,9 @@ GeneratorOptions DifficultyCurve::at(double position) {
     options.holes = blend(t, 0, 6);
     options.minLength = blend(t, 3, 5);
     options.maxLength = blend(t, 4, 12);
-    options.minPar = blend(t, 3, 40);
-    options.minDetour = blend(t, 1, 14);
+    options.minPar = blend(t, 3, 36);
+    options.minDetour = blend(t, 1, 12);
+    options.solverLimit = 60'000;
     return options;
 }
 

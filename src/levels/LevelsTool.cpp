@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "levels/Generator.h"
 #include "levels/GeneratorArguments.h"
@@ -26,7 +27,7 @@ constexpr const char* usageText =
     "                        [--max-length N] [--min-par N] [--max-par N] [--min-detour N]\n"
     "                        [--dead-ends SHARE] [--branching MEAN] [--hands N] [--title TEXT]\n"
     "                        [--attempts N] [--max-states N]\n"
-    "       snakegrid-levels pack DIR [--first N] [--last N]\n";
+    "       snakegrid-levels pack DIR [--first N] [--last N] [--threads N]\n";
 
 // "001" for levels/001.level, the file name for anything else.
 std::string labelOf(const std::string& path) {
@@ -73,7 +74,7 @@ int LevelsTool::run(const std::vector<std::string>& words) {
         if (command == "check") return check(Arguments(rest, {"max-states"}));
         if (command == "solve") return solve(Arguments(rest, {"max-states"}));
         if (command == "generate") return generate(Arguments(rest, GeneratorArguments::names()));
-        if (command == "pack") return pack(Arguments(rest, {"first", "last"}));
+        if (command == "pack") return pack(Arguments(rest, {"first", "last", "threads"}));
         if (command == "--help" || command == "help") {
             out << usageText;
             return 0;
@@ -172,9 +173,12 @@ int LevelsTool::pack(const Arguments& arguments) {
     const int last = static_cast<int>(
         arguments.number("last", 1, PackBuilder::packSize).value_or(PackBuilder::packSize));
     if (first > last) return usage("pack: --first comes after --last");
-    PackBuilder builder;
+    const auto threads = arguments.number("threads", 1, 256);
     try {
-        builder.write(arguments.plain()[0], first, last, out);
+        const auto pack = PackBuilder::build(
+            last, threads ? static_cast<int>(*threads)
+                          : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+        PackBuilder::write(pack, arguments.plain()[0], first, last, out);
     } catch (const std::runtime_error& problem) {
         err << "snakegrid-levels: " << problem.what() << '\n';
         return 1;

@@ -1,9 +1,13 @@
 #include "levels/PackBuilder.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "levels/DifficultyCurve.h"
 #include "levels/Generator.h"
@@ -15,7 +19,7 @@ namespace levels {
 
 namespace {
 
-constexpr int seedsPerLevel = 20;
+constexpr int seedsPerLevel = 50;
 
 // One straight slide to the exit each: right, up, then left with both hands shown.
 constexpr const char* tutorialText[PackBuilder::tutorialLevels] = {
@@ -55,21 +59,48 @@ std::string PackBuilder::titleFor(int number) {
     return std::string(adjectives[(index * 7) % 25]) + " " + nouns[(index / 25) % 12];
 }
 
-const GeneratedLevel& PackBuilder::level(int number) {
-    if (number < 1 || number > packSize) throw std::out_of_range("no such pack level");
-    while (static_cast<int>(made.size()) < number) {
-        made.push_back(make(static_cast<int>(made.size()) + 1));
-        signatures.insert(signatureOf(made.back().level));
+std::vector<GeneratedLevel> PackBuilder::build(int last, int threads) {
+    std::vector<Made> made(static_cast<std::size_t>(std::max(last, 0)));
+    std::atomic<int> next{1};
+    std::vector<std::string> failures(made.size());
+    const auto work = [&] {
+        for (int number = next++; number <= last; number = next++) {
+            try {
+                made[number - 1] = make(number, 0);
+            } catch (const std::runtime_error& problem) {
+                failures[number - 1] = problem.what();
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int i = 0; i < std::max(threads, 1); ++i) workers.emplace_back(work);
+    for (std::thread& worker : workers) worker.join();
+    for (const std::string& failure : failures) {
+        if (!failure.empty()) throw std::runtime_error(failure);
     }
-    return made[number - 1];
+    // A level that repeats an earlier one moves on to its next seed round; this
+    // pass runs in level order, so the pack is the same for any thread count.
+    std::set<std::string> signatures;
+    std::vector<GeneratedLevel> pack;
+    for (int number = 1; number <= last; ++number) {
+        Made& entry = made[number - 1];
+        while (!signatures.insert(signatureOf(entry.level.level)).second) {
+            entry = make(number, entry.round + 1);
+        }
+        pack.push_back(std::move(entry.level));
+    }
+    return pack;
 }
 
-GeneratedLevel PackBuilder::make(int number) {
-    if (number <= tutorialLevels) return tutorial(number);
+PackBuilder::Made PackBuilder::make(int number, int round) {
+    if (number <= tutorialLevels) {
+        if (round > 0) throw std::runtime_error("pack level " + std::to_string(number) + ": repeated");
+        return {tutorial(number), 0};
+    }
     const Generator generator(optionsFor(number));
-    for (int round = 0; round < seedsPerLevel; ++round) {
+    for (; round < seedsPerLevel; ++round) {
         auto candidate = generator.generate(static_cast<std::uint64_t>(number) * 1000 + round);
-        if (candidate && signatures.count(signatureOf(candidate->level)) == 0) return *candidate;
+        if (candidate) return {std::move(*candidate), round};
     }
     throw std::runtime_error("pack level " + std::to_string(number) +
                              ": no generated level met its options");
@@ -90,10 +121,11 @@ std::string PackBuilder::signatureOf(const Level& level) {
     return LevelWriter::write(bare);
 }
 
-void PackBuilder::write(const std::string& folder, int first, int last, std::ostream& log) {
+void PackBuilder::write(const std::vector<GeneratedLevel>& pack, const std::string& folder,
+                        int first, int last, std::ostream& log) {
     std::filesystem::create_directories(folder);
     for (int number = first; number <= last; ++number) {
-        const GeneratedLevel& entry = level(number);
+        const GeneratedLevel& entry = pack.at(static_cast<std::size_t>(number - 1));
         char name[16];
         std::snprintf(name, sizeof name, "%03d", number);
         const std::filesystem::path target = std::filesystem::path(folder) / (std::string(name) + ".level");

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,22 +16,27 @@ public:
     static constexpr int packSize = 275;
     static constexpr int tutorialLevels = 3;
 
-    // Level `number` (1..275). Levels are made in order, so asking for one makes
-    // every level before it as well. Throws std::runtime_error if one cannot be made.
-    const GeneratedLevel& level(int number);
-    // Writes levels first..last as FOLDER/NNN.level and one line per level to `log`.
-    void write(const std::string& folder, int first, int last, std::ostream& log);
+    // Levels 1..last in order. Levels are generated on `threads` threads at once;
+    // the result does not depend on how many. Throws std::runtime_error when a
+    // level cannot be made.
+    static std::vector<GeneratedLevel> build(int last, int threads);
+    // Writes levels first..last of `pack` as FOLDER/NNN.level, one log line each.
+    static void write(const std::vector<GeneratedLevel>& pack, const std::string& folder,
+                      int first, int last, std::ostream& log);
 
     static GeneratorOptions optionsFor(int number);
     static std::string titleFor(int number);
 
 private:
-    GeneratedLevel make(int number);
+    struct Made {
+        GeneratedLevel level;
+        int round = 0;
+    };
+
+    // The first seed round from `round` on that gives level `number` a level.
+    static Made make(int number, int round);
     static GeneratedLevel tutorial(int number);
     static std::string signatureOf(const Level& level);
-
-    std::vector<GeneratedLevel> made;
-    std::set<std::string> signatures;
 };
 
 }  // namespace levels

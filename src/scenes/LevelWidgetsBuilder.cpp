@@ -26,8 +26,12 @@ void LevelWidgetsBuilder::build() {
     engine::SceneObject& canvas = make.canvas("Canvas");
     auto& controller = canvas.addComponent<UImanager>();
     buildTopBar(make, canvas, controller);
+    // Both start hidden, so that their buttons take no press on the first
+    // frame, before the controller's set-up hides them too.
     controller.pauseText = &buildPauseOverlay(make, canvas, controller);
+    controller.pauseText->setActive(false);
     controller.LevelVictoryWindow = &buildVictoryWindow(make, canvas, controller);
+    controller.LevelVictoryWindow->setActive(false);
 }
 
 void LevelWidgetsBuilder::buildTopBar(WidgetFactory& make, engine::SceneObject& canvas,

@@ -121,7 +121,7 @@ TEST_F(Lifecycle, DisabledComponentIsCreatedButSetUpOnlyOnceEnabled) {
     probe->setEnabled(true);
     EXPECT_EQ(callsOf("Late"), (Calls{"create", "enable"}));
     step();
-    EXPECT_EQ(callsOf("Late", 3), (Calls{"setUp", "tick", "lateTick"}));
+    EXPECT_EQ(callsOf("Late"), (Calls{"create", "enable", "setUp", "tick", "lateTick"}));
 
     probe->setEnabled(false);
     step();

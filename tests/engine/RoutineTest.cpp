@@ -138,7 +138,7 @@ class RoutineTimeScale : public Routines, public ::testing::WithParamInterface<S
 TEST_P(RoutineTimeScale, WaitCountsScaledTime) {
     startWithProbe([](RoutineProbe& probe) { probe.startRoutine(probe.waitThenMark(0.5)); });
     runtime().setTimeScale(GetParam().timeScale);
-    step(100);
+    step(130);
 
     EXPECT_EQ(firstFrameOf("P", "end"), 1 + GetParam().frames);
 }
@@ -190,7 +190,7 @@ TEST_F(Routines, KeepRunningWhileTheirObjectIsInactive) {
     step(30);
 
     EXPECT_EQ(framesOf("P", "end"), (std::vector<long>{31}));
-    EXPECT_EQ(countOf("P", "tick"), 5);
+    EXPECT_EQ(countOf("P", "tick"), 6);
 }
 
 TEST_F(Routines, EndAndAreFreedWhenTheirObjectIsDestroyed) {

@@ -1,0 +1,129 @@
+// Pause, restart, home, next level and the replay mode after the last level,
+// through the level's buttons.
+#include <gtest/gtest.h>
+
+#include "engine/PreferencesStore.h"
+#include "engine/TextLabel.h"
+#include "flow/UImanager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+std::string level(int snakeY = 1) {
+    return "snakegrid-level 1\nsize 4 3\nexit 3,1 right\nsnake 1 2," + std::to_string(snakeY) +
+           " 1," + std::to_string(snakeY) + " 0," + std::to_string(snakeY) + "\n";
+}
+
+int buildIndex(GameFixture& game) { return game.scene().buildIndex(); }
+
+void winAndWaitForTheWindow(GameFixture& game) {
+    game.drag({2, 1}, {3, 1});
+    game.runSeconds(4.2);
+}
+
+TEST(LevelFlow, PauseAndResumeStopTimeAndCallTheHostEachTime) {
+    GameFixture game(level());
+    ASSERT_TRUE(game.click("PauseButton"));
+    EXPECT_EQ(game.runtime().timeScale(), 0.0f);
+    EXPECT_TRUE(game.object("PauseOverlay")->activeSelf());
+    EXPECT_EQ(game.traceCount("host ShowPause"), 1);
+    game.drag({2, 1}, {2, 2});
+    EXPECT_EQ(game.position("Snake1"), glm::vec3(2, 1, 0));
+
+    ASSERT_TRUE(game.click("ResumeButton"));
+    EXPECT_EQ(game.runtime().timeScale(), 1.0f);
+    EXPECT_FALSE(game.object("PauseOverlay")->activeSelf());
+    EXPECT_EQ(game.traceCount("host ShowPause"), 2);
+    EXPECT_EQ(game.traceCount("timescale 0"), 1);
+    EXPECT_EQ(game.traceCount("timescale 1"), 1);
+}
+
+TEST(LevelFlow, RestartReloadsTheLevelAtOnce) {
+    GameFixture game(level(), 4);
+    game.drag({2, 1}, {2, 2});
+    ASSERT_TRUE(game.click("RestartButton"));
+    game.frames(1);
+    EXPECT_EQ(buildIndex(game), 4);
+    EXPECT_EQ(game.position("Snake1"), glm::vec3(2, 1, 0));
+    EXPECT_EQ(UImanager::LoadingNum, 3);
+    EXPECT_EQ(game.traceCount("host ShowRestart"), 1);
+    EXPECT_EQ(game.traceCount("scene load Loading"), 0);
+}
+
+TEST(LevelFlow, RestartWhilePausedOnlyTellsTheHost) {
+    GameFixture game(level(), 4);
+    game.drag({2, 1}, {2, 2});
+    ASSERT_TRUE(game.click("PauseButton"));
+    const int clicks = game.soundCount("clickSound");
+    ASSERT_TRUE(game.click("RestartButton"));
+    game.frames(3);
+    EXPECT_EQ(game.position("Snake1"), glm::vec3(2, 2, 0));
+    EXPECT_TRUE(UImanager::instance->isPaused);
+    EXPECT_EQ(UImanager::LoadingNum, 3);
+    EXPECT_EQ(game.traceCount("host ShowRestart"), 1);
+    EXPECT_EQ(game.soundCount("clickSound"), clicks);
+}
+
+TEST(LevelFlow, HomeWhilePausedRestoresTimeAndGoesHomeThroughTheLoadingScreen) {
+    GameFixture game(level(), 4);
+    ASSERT_TRUE(game.click("PauseButton"));
+    ASSERT_TRUE(game.click("HomeButton"));
+    EXPECT_EQ(game.runtime().timeScale(), 1.0f);
+    game.frames(1);
+    EXPECT_EQ(game.scene().name(), "Loading");
+    EXPECT_EQ(game.traceCount("host ShowHome"), 1);
+    game.runSeconds(2.1);
+    EXPECT_EQ(buildIndex(game), 0);
+    EXPECT_EQ(UImanager::LoadingNum, 0);
+}
+
+TEST(LevelFlow, NextSavesProgressAndLoadsTheNextLevelTwoAndAHalfSecondsLater) {
+    GameFixture game({{4, level()}, {5, level(2)}}, 4);
+    winAndWaitForTheWindow(game);
+    ASSERT_TRUE(game.click("NextButton"));
+    const long pressed = game.frame() - 1;
+    EXPECT_EQ(game.runtime().prefs().getInt("Level"), 5);
+    game.runSeconds(3.0);
+    EXPECT_EQ(buildIndex(game), 5);
+    const long loading = game.runtime().log().frameOf("scene start 276 Loading");
+    const long next = game.runtime().log().frameOf("scene start 5 Level 5");
+    EXPECT_EQ(loading, pressed + 31);  // 0.5 s, then the load at the next frame
+    EXPECT_EQ(next, loading + 121);
+    EXPECT_EQ(game.component<engine::TextLabel>("LevelLabel")->text, "Level - 5");
+}
+
+TEST(LevelFlow, ADoubleTapOnNextCountsOnce) {
+    GameFixture game({{4, level()}, {5, level(2)}}, 4);
+    winAndWaitForTheWindow(game);
+    ASSERT_TRUE(game.click("NextButton"));
+    ASSERT_TRUE(game.click("NextButton"));
+    game.runSeconds(3.0);
+    EXPECT_EQ(game.traceCount("scene load Loading"), 1);
+    EXPECT_EQ(buildIndex(game), 5);
+}
+
+TEST(LevelFlow, NextOnTheLastLevelStartsTheReplayMode) {
+    std::map<int, std::string> levels{{275, level()}};
+    for (int index = 20; index < 275; ++index) levels[index] = level();
+    GameFixture game(levels, 275);
+    winAndWaitForTheWindow(game);
+    ASSERT_TRUE(game.click("NextButton"));
+    EXPECT_EQ(game.runtime().prefs().getInt("ismaxreached"), 1);
+    game.runSeconds(0.6);
+    EXPECT_EQ(game.runtime().prefs().getInt("aftermaxlevel"), 276);
+    EXPECT_EQ(game.runtime().prefs().getInt("Level"), 276);
+    EXPECT_GE(buildIndex(game), 20);
+    EXPECT_LE(buildIndex(game), 274);
+    EXPECT_EQ(game.component<engine::TextLabel>("LevelLabel")->text, "Level - 276");
+
+    // Each further Next adds one, with no loading screen in between.
+    winAndWaitForTheWindow(game);
+    ASSERT_TRUE(game.click("NextButton"));
+    game.runSeconds(0.6);
+    EXPECT_EQ(game.runtime().prefs().getInt("aftermaxlevel"), 277);
+    EXPECT_EQ(game.runtime().prefs().getInt("Level"), 277);
+    EXPECT_EQ(game.traceCount("scene load Loading"), 0);
+    EXPECT_EQ(game.component<engine::TextLabel>("LevelLabel")->text, "Level - 277");
+}
+
+}  // namespace
