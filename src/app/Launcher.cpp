@@ -1,8 +1,10 @@
 #include "app/Launcher.h"
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 
+#include "app/Autoplayer.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
@@ -42,6 +44,39 @@ std::unique_ptr<engine::Runtime> Launcher::makeRuntime(const Options& options,
         runtime->loadScene(options.scene.buildIndex);
     }
     return runtime;
+}
+
+// Autoplay keeps the player's own progress out of it: unless a data folder
+// is given, it plays on a fresh one that is removed afterwards.
+int Launcher::runAutoplay(Options options) {
+    std::optional<std::filesystem::path> scratch;
+    if (!options.dataDir) {
+        scratch = std::filesystem::temp_directory_path() /
+                  ("snakegrid-autoplay-" + std::to_string(clockSeed()));
+        options.dataDir = scratch->string();
+    }
+    options.scene = StartScene{};
+    int status = exitOk;
+    {
+        auto runtime = makeRuntime(options, std::cout);
+        Autoplayer player(*runtime, options.fps,
+                          options.levelsDir.value_or(scenes::GameScenes::defaultLevelsFolder()),
+                          *options.autoplay);
+        player.prepareProgress();
+        try {
+            if (!player.run()) status = exitFailure;
+        } catch (const engine::SceneBuildError& error) {
+            runtime->log().error(error.what());
+            std::cerr << "snakegrid: " << error.what() << '\n';
+            status = exitBadInput;
+        }
+        if (options.dumpPath) StateDump::write(*runtime, *options.dumpPath);
+    }
+    if (scratch) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*scratch, ignored);
+    }
+    return status;
 }
 
 int Launcher::runHeadless(const Options& options) {
@@ -95,6 +130,7 @@ int Launcher::main(int argc, const char* const* argv) {
                          "the home screen\n";
             options.headless = true;
         }
+        if (options.autoplay) return runAutoplay(options);
         return runHeadless(options);
     } catch (const std::exception& error) {
         std::cerr << "snakegrid: " << error.what() << '\n';

@@ -28,6 +28,7 @@ public:
 
 private:
     static int runHeadless(const Options& options);
+    static int runAutoplay(Options options);
 };
 
 }  // namespace app

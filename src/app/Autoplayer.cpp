@@ -1,0 +1,207 @@
+#include "app/Autoplayer.h"
+
+#include <cmath>
+
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/PreferencesStore.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "levels/LevelError.h"
+#include "levels/LevelReader.h"
+#include "levels/Solver.h"
+#include "scenes/GameScenes.h"
+
+namespace app {
+
+namespace {
+constexpr double levelArrivalSeconds = 5.0;
+constexpr double runOutSeconds = 8.0;
+constexpr double victorySeconds = 6.0;
+
+bool onBoard(const levels::Level& level, glm::vec3 position) {
+    return position.x > -0.5f && position.y > -0.5f && position.x < level.width - 0.5f &&
+           position.y < level.height - 0.5f;
+}
+}  // namespace
+
+Autoplayer::Autoplayer(engine::Runtime& runtime, int fps, std::string levelsFolder,
+                       LevelRange range)
+    : runtime_(runtime), fps_(fps), levelsFolder_(std::move(levelsFolder)), range_(range) {}
+
+void Autoplayer::prepareProgress() {
+    engine::PreferencesStore& prefs = runtime_.prefs();
+    prefs.setInt("ismaxreached", 0);
+    prefs.setInt("Level", range_.first > 1 ? range_.first : 0);
+    prefs.setInt("lastplayedlevel", range_.first);
+}
+
+bool Autoplayer::run() {
+    frames(1);
+    if (!clickButton("PlayButton")) {
+        runtime_.log().error("autoplay: no Play button on the home screen");
+        return false;
+    }
+    bool allWon = true;
+    for (int index = range_.first; index <= range_.last; ++index) {
+        if (!playLevel(index)) {
+            allWon = false;
+            break;
+        }
+        if (index < range_.last && !clickButton("NextButton")) {
+            fail(index, "no Next button after the victory");
+            allWon = false;
+            break;
+        }
+    }
+    return allWon;
+}
+
+bool Autoplayer::playLevel(int buildIndex) {
+    const auto arrived = [&] {
+        const engine::Scene* scene = runtime_.activeScene();
+        return scene && scene->buildIndex() == buildIndex;
+    };
+    if (!waitFor(arrived, levelArrivalSeconds)) {
+        fail(buildIndex, "the level did not load");
+        return false;
+    }
+    const long start = runtime_.frameCount();
+    levels::Level level;
+    try {
+        level = levels::LevelReader::readFile(scenes::GameScenes::levelFile(levelsFolder_, buildIndex));
+    } catch (const levels::LevelError& error) {
+        fail(buildIndex, error.what());
+        return false;
+    }
+    const levels::SolveResult solution = levels::Solver().solve(level);
+    if (!solution.solved()) {
+        fail(buildIndex, "the solver found no solution");
+        return false;
+    }
+    frames(1);
+    heldVariant_ = 0;
+    for (const levels::SolveStep& step : solution.steps) {
+        if (!playStep(level, step, buildIndex)) return false;
+    }
+    release();
+    const auto won = [&] {
+        engine::SceneObject* next = find("NextButton");
+        return next && next->activeInHierarchy();
+    };
+    if (!waitFor(won, victorySeconds)) {
+        fail(buildIndex, "no victory window after the last step");
+        return false;
+    }
+    runtime_.log().info("autoplay " + std::to_string(buildIndex) + " won frames=" +
+                        std::to_string(runtime_.frameCount() - start) +
+                        " steps=" + std::to_string(solution.steps.size()));
+    return true;
+}
+
+// Presses the snake's head when another snake is held, then moves the
+// pointer onto the step's cell for one frame.
+bool Autoplayer::playStep(const levels::Level& level, const levels::SolveStep& step,
+                          int buildIndex) {
+    engine::SceneObject* snake = find("Snake" + std::to_string(step.variant));
+    if (!snake) {
+        fail(buildIndex, "no snake of variant " + std::to_string(step.variant));
+        return false;
+    }
+    if (heldVariant_ != step.variant) {
+        release();
+        const glm::vec3 head = snake->position();
+        pointTo(static_cast<int>(std::lround(head.x)), static_cast<int>(std::lround(head.y)));
+        runtime_.input().setPointerHeld(true);
+        frames(1);
+        heldVariant_ = step.variant;
+    }
+    pointTo(step.cell.x, step.cell.y);
+    frames(1);
+    const glm::vec3 head = snake->position();
+    if (std::lround(head.x) != step.cell.x || std::lround(head.y) != step.cell.y) {
+        fail(buildIndex, "snake " + std::to_string(step.variant) + " did not step to " +
+                             std::to_string(step.cell.x) + "," + std::to_string(step.cell.y));
+        return false;
+    }
+    if (step.cell == level.exit) return waitForRunOut(level, step.variant);
+    if (level.isExitLeft(step.cell)) release();
+    return true;
+}
+
+// The solver frees an escaped snake's cells at once; on the board its body
+// streams out along the exit path, so the next step waits for that.
+bool Autoplayer::waitForRunOut(const levels::Level& level, int variant) {
+    release();
+    engine::SceneObject* group = find("Snake" + std::to_string(variant) + "Group");
+    const auto gone = [&] {
+        if (!group || !group->activeInHierarchy()) return true;
+        for (engine::SceneObject* part : group->children()) {
+            if (part->name().rfind("Snake", 0) == 0 && onBoard(level, part->position())) return false;
+        }
+        return true;
+    };
+    const bool done = waitFor(gone, runOutSeconds);
+    frames(2);  // the physics step frees the cells
+    return done;
+}
+
+void Autoplayer::frames(long count) {
+    for (long i = 0; i < count; ++i) runtime_.frame(1.0 / fps_);
+}
+
+bool Autoplayer::waitFor(const std::function<bool()>& ready, double seconds) {
+    const long limit = static_cast<long>(seconds * fps_);
+    for (long i = 0; i < limit; ++i) {
+        if (ready()) return true;
+        frames(1);
+    }
+    return ready();
+}
+
+bool Autoplayer::clickButton(const std::string& name) {
+    engine::SceneObject* object = find(name);
+    auto* button = object && object->activeInHierarchy() ? object->getComponent<engine::Button>()
+                                                         : nullptr;
+    if (!button) return false;
+    release();
+    runtime_.input().setPointerPosition(button->screenRect().center());
+    runtime_.input().setPointerHeld(true);
+    frames(1);
+    runtime_.input().setPointerHeld(false);
+    frames(1);
+    return true;
+}
+
+void Autoplayer::pointTo(int x, int y) {
+    runtime_.startPendingScene();
+    engine::Camera* camera = runtime_.mainCamera();
+    if (!camera) return;
+    const glm::vec3 point =
+        camera->worldToScreenPoint({static_cast<float>(x), static_cast<float>(y), 0.0f});
+    runtime_.input().setPointerPosition({point.x, point.y});
+}
+
+void Autoplayer::release() {
+    if (!runtime_.input().pointerHeld()) return;
+    runtime_.input().setPointerHeld(false);
+    frames(1);
+    heldVariant_ = 0;
+}
+
+void Autoplayer::fail(int buildIndex, const std::string& reason) {
+    runtime_.log().error("autoplay " + std::to_string(buildIndex) + " FAILED " + reason);
+}
+
+engine::SceneObject* Autoplayer::find(const std::string& name) const {
+    engine::SceneObject* found = nullptr;
+    for (engine::SceneObject* object : runtime_.allObjects()) {
+        if (object->name() != name) continue;
+        if (object->activeInHierarchy()) return object;
+        if (!found) found = object;
+    }
+    return found;
+}
+
+}  // namespace app
