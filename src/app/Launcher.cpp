@@ -113,7 +113,7 @@ int Launcher::main(int argc, const char* const* argv) {
     try {
         options = CommandLine::parse(argc, argv);
     } catch (const CommandLineError& error) {
-        std::cerr << error.what() << '\n' << "Try 'snakegrid --help'.\n";
+        std::cerr << error.what() << " (see --help)\n";
         return exitBadInput;
     }
     if (options.help) {

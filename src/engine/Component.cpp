@@ -7,9 +7,13 @@
 
 namespace engine {
 
-Runtime& Component::runtime() const { return object_->runtime(); }
+Runtime& Component::runtime() const {
+    return object_->runtime();
+}
 
-float Component::frameTime() const { return runtime().deltaTime(); }
+float Component::frameTime() const {
+    return runtime().deltaTime();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -37,8 +41,8 @@ void Component::stopAllRoutines() {
 }
 
 std::size_t Component::runningRoutines() const {
-    return static_cast<std::size_t>(std::count_if(
-        routines_.begin(), routines_.end(), [](const Routine& r) { return !r.done(); }));
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                                  [](const Routine& r) { return !r.done(); }));
 }
 
 void Component::exposeOperation(std::string name, std::function<void()> operation) {

@@ -130,7 +130,7 @@ void PhysicsGrid::chooseLayout(const std::vector<Entry>& entries) {
 }
 
 bool PhysicsGrid::isStale() const {
-    const bool crowdedOutside = outside_.size() > 16 + entryCount_ / 16;
+    const bool crowdedOutside = outside_.size() > 8 + entryCount_ / 32;
     const bool outgrown = entryCount_ > 2 * builtFor_ + 16;
     // Rebuilding costs about one change per entry; spread it over many changes.
     return (crowdedOutside || outgrown) && changesSinceBuild_ >= entryCount_ / 4;

@@ -15,8 +15,8 @@ namespace engine {
 // Entries are collider slots with their bounds. An entry lives in every cell
 // its bounds touch; one that sticks out of the grid or would cover too many
 // cells goes to the outside list, which every query visits. The grid adapts
-// its cell size and region when it is rebuilt, which the world asks for once
-// the outside list or the entry count outgrows the last build.
+// its cell size and region when it is rebuilt, which the world does once the
+// outside list or the entry count outgrows the last build.
 class PhysicsGrid {
 public:
     struct Entry {
@@ -109,7 +109,6 @@ void PhysicsGrid::forEachNear(const BoundingBox& bounds, Visit&& visit) const {
 template <typename Visit>
 void PhysicsGrid::forEachAlongRay(glm::dvec3 origin, glm::dvec3 direction, double limit,
                                   const double& nearest, Visit&& visit) const {
-    for (std::size_t i = 0; i < outside_.size(); ++i) visit(outside_[i]);
     RayWalk walk;
     if (!startWalk(origin, direction, limit, walk)) return;
     // Hits found exactly on a cell boundary must not hide an equal hit of a

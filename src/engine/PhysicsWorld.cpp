@@ -48,9 +48,12 @@ std::uint32_t layerBit(int layer, const char* operation) {
 }  // namespace
 
 // Colliders live in reusable slots; handles map to slots and are never reused.
-// Contacts are kept as the sorted list of overlapping pairs of the last step.
-// A step tests only the colliders that changed since (moved, switched on,
-// added, trigger flag flipped); pairs between unchanged colliders carry over.
+// The grid follows every change at once but is rebuilt (new cell size and
+// region) only when a query finds it stale, so loading a scene costs one
+// rebuild. Contacts are kept as the sorted list of the last step's pairs; a
+// step tests only the colliders that changed since (moved, switched on, added,
+// trigger flag flipped), and pairs between unchanged colliders carry over.
+// Layers do not matter to contacts.
 struct PhysicsWorld::Impl {
     struct Slot {
         ColliderId id = noCollider;
@@ -86,7 +89,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint32_t> freeSlots;
     std::unordered_map<ColliderId, std::uint32_t> slotOf;
     ColliderId lastId = noCollider;
-    PhysicsGrid grid;
+    mutable PhysicsGrid grid;
     std::vector<Pair> pairs;
     std::vector<SlotRef> changedSlots;
     std::vector<std::uint32_t> interruptedSlots;
@@ -98,7 +101,7 @@ struct PhysicsWorld::Impl {
     std::uint32_t newSlot();
     void markChanged(std::uint32_t slot);
     void placeInGrid(std::uint32_t slot);
-    void keepGridFresh();
+    void refreshGrid() const;
     std::uint32_t nextVisitMark() const;
     bool firstVisit(std::uint32_t slot) const;
 
@@ -138,10 +141,9 @@ void PhysicsWorld::Impl::placeInGrid(std::uint32_t slot) {
     } else {
         grid.erase(slot);
     }
-    keepGridFresh();
 }
 
-void PhysicsWorld::Impl::keepGridFresh() {
+void PhysicsWorld::Impl::refreshGrid() const {
     if (!grid.isStale()) return;
     std::vector<PhysicsGrid::Entry> entries;
     for (std::uint32_t slot = 0; slot < slots.size(); ++slot) {
@@ -196,7 +198,6 @@ void PhysicsWorld::remove(ColliderId id) {
     impl_->slots[slot] = Impl::Slot{};
     impl_->grid.erase(slot);
     impl_->freeSlots.push_back(slot);
-    impl_->keepGridFresh();
 }
 
 void PhysicsWorld::setShape(ColliderId id, const CollisionShape& shape) {
@@ -246,6 +247,7 @@ std::optional<RayHit> PhysicsWorld::rayCast(glm::vec3 origin, glm::vec3 directio
         !std::isfinite(start.x) || !std::isfinite(start.y) || !std::isfinite(start.z)) {
         return std::nullopt;
     }
+    impl_->refreshGrid();
     const glm::dvec3 unit = glm::dvec3(direction) / length;
     const double limit = maxDistance;
     double nearest = std::numeric_limits<double>::infinity();
@@ -270,6 +272,7 @@ std::optional<RayHit> PhysicsWorld::rayCast(glm::vec3 origin, glm::vec3 directio
 }
 
 void PhysicsWorld::step(std::vector<Contact>& events) {
+    impl_->refreshGrid();
     std::vector<Impl::Pair> current = impl_->pairsStillHolding();
     std::vector<Impl::Pair> found;
     for (const Impl::SlotRef changed : impl_->changedSlots) {
@@ -291,7 +294,8 @@ std::vector<PhysicsWorld::Impl::Pair> PhysicsWorld::Impl::pairsStillHolding() co
     holding.reserve(pairs.size());
     auto unchanged = [&](std::uint32_t slot, ColliderId id) {
         const Slot& collider = slots[slot];
-        return collider.id == id && collider.enabled && !collider.changed && !collider.interrupted;
+        // Switched off since: no longer enabled, or switched on again and changed.
+        return collider.id == id && collider.enabled && !collider.changed;
     };
     for (const Pair& pair : pairs) {
         if (unchanged(pair.slotA, pair.a) && unchanged(pair.slotB, pair.b)) holding.push_back(pair);

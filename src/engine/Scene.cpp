@@ -11,7 +11,9 @@ namespace engine {
 Scene::Scene(Runtime& runtime, int buildIndex, std::string name)
     : runtime_(&runtime), buildIndex_(buildIndex), name_(std::move(name)) {}
 
-Scene::~Scene() { destroyAll(); }
+Scene::~Scene() {
+    destroyAll();
+}
 
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
@@ -45,7 +47,9 @@ void Scene::destroy(SceneObject& object) {
     object.pendingDestroy_ = true;
 }
 
-void Scene::destroyNow(SceneObject& object) { markDestroyed(object); }
+void Scene::destroyNow(SceneObject& object) {
+    markDestroyed(object);
+}
 
 // Sends the end calls, cuts the object out of the hierarchy and the lookups;
 // the memory goes at the end of the frame.
@@ -63,7 +67,8 @@ void Scene::markDestroyed(SceneObject& object) {
     }
     object.destroyed_ = true;
     object.alive_.reset();
-    if (object.parent_ && !object.parent_->destroyed_) std::erase(object.parent_->children_, &object);
+    if (object.parent_ && !object.parent_->destroyed_)
+        std::erase(object.parent_->children_, &object);
 }
 
 void Scene::flushDestroyed() {

@@ -25,11 +25,13 @@ TEST_F(Lifecycle, BuiltSceneCreatesEverythingBeforeAnySetUp) {
     });
 
     const Calls all = allCalls();
-    const auto lastCreate = std::find(all.rbegin(), all.rend(), "C create");
-    const auto firstSetUp = std::find(all.begin(), all.end(), "A setUp");
-    ASSERT_NE(lastCreate, all.rend());
-    ASSERT_NE(firstSetUp, all.end());
-    EXPECT_LT(lastCreate.base() - all.begin(), firstSetUp - all.begin());
+    std::size_t lastCreate = 0;
+    std::size_t firstSetUp = all.size();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].ends_with(" create")) lastCreate = i;
+        if (all[i].ends_with(" setUp")) firstSetUp = std::min(firstSetUp, i);
+    }
+    EXPECT_LT(lastCreate, firstSetUp);
     for (const char* probe : {"A", "B", "B2", "C"}) {
         EXPECT_EQ(callsOf(probe, 0), (Calls{"create", "enable", "setUp", "tick", "lateTick"}))
             << probe;
@@ -45,8 +47,8 @@ TEST_F(Lifecycle, EveryFrameTicksAllBeforeAnyLateTick) {
 
     step(2);
 
-    EXPECT_EQ(allCalls(), (Calls{"A tick", "B tick", "A lateTick", "B lateTick", "A tick",
-                                 "B tick", "A lateTick", "B lateTick"}));
+    EXPECT_EQ(allCalls(), (Calls{"A tick", "B tick", "A lateTick", "B lateTick", "A tick", "B tick",
+                                 "A lateTick", "B lateTick"}));
     EXPECT_EQ(framesOf("A", "tick"), (std::vector<long>{1, 2}));
 }
 
@@ -67,8 +69,8 @@ TEST_F(Lifecycle, InactiveAtBuildWakesWhenActivatedParentFirst) {
     });
     step(3);
 
-    EXPECT_EQ(allCalls(2), (Calls{"Waker tick", "Sleeper create", "Sleeper enable",
-                                  "Child create", "Child enable", "Waker lateTick"}));
+    EXPECT_EQ(allCalls(2), (Calls{"Waker tick", "Sleeper create", "Sleeper enable", "Child create",
+                                  "Child enable", "Waker lateTick"}));
     EXPECT_EQ(callsOf("Sleeper", 3), (Calls{"setUp", "tick", "lateTick"}));
     EXPECT_EQ(callsOf("Child", 3), (Calls{"setUp", "tick", "lateTick"}));
 }
@@ -192,8 +194,8 @@ TEST_F(Lifecycle, DestroyNowStopsCallsInTheSameStage) {
 
     step();
 
-    EXPECT_EQ(allCalls(), (Calls{"Killer tick", "Victim disable", "Victim destroy",
-                                 "Killer lateTick"}));
+    EXPECT_EQ(allCalls(),
+              (Calls{"Killer tick", "Victim disable", "Victim destroy", "Killer lateTick"}));
 }
 
 TEST_F(Lifecycle, DestroyCallsMatchWhatTheObjectLived) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -14,10 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <gtest/gtest.h>
 
 #include "engine/PhysicsWorld.h"
 
@@ -43,6 +44,26 @@ double signedDistance(const CollisionShape& shape, glm::vec3 point) {
     const glm::vec3 excess = glm::abs(local) - shape.halfExtents;
     const float outside = glm::length(glm::max(excess, glm::vec3(0.0f)));
     return double(outside + std::min(std::max({excess.x, excess.y, excess.z}), 0.0f));
+}
+
+// How deep a ray segment gets into a volume at most (negative inside). The
+// signed distance of a convex volume is convex along a line, so a golden
+// section search finds its least value.
+double deepestAlong(const CollisionShape& shape, glm::vec3 origin, glm::vec3 unit, double length) {
+    auto at = [&](double t) { return signedDistance(shape, origin + unit * float(t)); };
+    const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
+    double low = 0.0;
+    double high = length;
+    for (int i = 0; i < 80; ++i) {
+        const double left = high - ratio * (high - low);
+        const double right = low + ratio * (high - low);
+        if (at(left) < at(right)) {
+            high = right;
+        } else {
+            low = left;
+        }
+    }
+    return at((low + high) / 2.0);
 }
 
 // Random numbers from the engine's raw output only, so every platform draws
@@ -85,20 +106,48 @@ private:
     std::mt19937 engine_;
 };
 
-btVector3 toBullet(glm::vec3 v) { return btVector3(v.x, v.y, v.z); }
+// Bullet's convex casts stop within 1e-3 of the surface in its own units. Its
+// mirror of the scene is built this much larger (a power of two, so exact in
+// float), which brings that below the tolerance we compare with.
+constexpr float bulletScale = 1024.0f;
+
+btVector3 toBullet(glm::vec3 v) {
+    return btVector3(v.x, v.y, v.z) * bulletScale;
+}
 
 struct BulletHit {
     ColliderId collider = noCollider;
     double distance = 0.0;
 };
 
-// The same colliders in a Bullet collision world, indexed by our handles.
+// The twelve triangles of a box's surface, in its own frame.
+std::unique_ptr<btTriangleMesh> boxSurface(glm::vec3 half) {
+    auto mesh = std::make_unique<btTriangleMesh>();
+    auto corner = [&](int i) {
+        return toBullet(
+            {i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z});
+    };
+    const int faces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
+                             {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+    for (const auto& face : faces) {
+        mesh->addTriangle(corner(face[0]), corner(face[1]), corner(face[2]));
+        mesh->addTriangle(corner(face[0]), corner(face[2]), corner(face[3]));
+    }
+    return mesh;
+}
+
+// The same colliders in Bullet, indexed by our handles. Each has a convex
+// shape for contact tests and a ray target in the collision world: the same
+// sphere, or for a box its surface as a triangle mesh. Bullet's ray casts
+// against a convex box either stop short (the default cast) or now and then
+// miss a box outright (the GJK cast); against triangles they are exact.
 class BulletScene {
 public:
-    BulletScene() : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &configuration_) {}
+    BulletScene()
+        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &configuration_) {}
     ~BulletScene() {
         for (auto& body : bodies_) {
-            if (body.object && body.inWorld) world_.removeCollisionObject(body.object.get());
+            if (body.rayTarget && body.inWorld) world_.removeCollisionObject(body.rayTarget.get());
         }
     }
     BulletScene(const BulletScene&) = delete;
@@ -108,35 +157,45 @@ public:
         if (bodies_.size() <= id) bodies_.resize(id + 1);
         Body& body = bodies_[id];
         body.layerBit = std::uint32_t(1) << layer;
-        body.object = std::make_unique<btCollisionObject>();
-        body.object->setUserIndex(int(id));
+        body.solid = std::make_unique<btCollisionObject>();
+        body.rayTarget = std::make_unique<btCollisionObject>();
+        body.rayTarget->setUserIndex(int(id));
         reshape(id, shape);
-        world_.addCollisionObject(body.object.get());
-        body.inWorld = true;
+        setEnabled(id, true);
     }
 
     void reshape(ColliderId id, const CollisionShape& shape) {
         Body& body = bodies_[id];
+        const bool wasInWorld = body.inWorld;
+        setEnabled(id, false);
         body.shape = shape;
+        body.rayShape.reset();  // before the mesh it refers to
+        body.surface.reset();
         if (shape.kind == CollisionShape::Kind::Sphere) {
-            body.collisionShape = std::make_unique<btSphereShape>(shape.radius);
+            body.solidShape = std::make_unique<btSphereShape>(shape.radius * bulletScale);
         } else {
-            body.collisionShape = std::make_unique<btBoxShape>(toBullet(shape.halfExtents));
+            body.solidShape = std::make_unique<btBoxShape>(toBullet(shape.halfExtents));
+            body.surface = boxSurface(shape.halfExtents);
+            body.rayShape = std::make_unique<btBvhTriangleMeshShape>(body.surface.get(), true);
         }
         const glm::quat q = shape.rotation;
-        body.object->setCollisionShape(body.collisionShape.get());
-        body.object->setWorldTransform(
-            btTransform(btQuaternion(q.x, q.y, q.z, q.w), toBullet(shape.center)));
-        if (body.inWorld) world_.updateSingleAabb(body.object.get());
+        const btTransform pose(btQuaternion(q.x, q.y, q.z, q.w), toBullet(shape.center));
+        body.solid->setCollisionShape(body.solidShape.get());
+        body.solid->setWorldTransform(pose);
+        btCollisionShape* rayShape = body.solidShape.get();
+        if (body.rayShape) rayShape = body.rayShape.get();
+        body.rayTarget->setCollisionShape(rayShape);
+        body.rayTarget->setWorldTransform(pose);
+        setEnabled(id, wasInWorld);
     }
 
     void setEnabled(ColliderId id, bool enabled) {
         Body& body = bodies_[id];
         if (body.inWorld == enabled) return;
         if (enabled) {
-            world_.addCollisionObject(body.object.get());
+            world_.addCollisionObject(body.rayTarget.get());
         } else {
-            world_.removeCollisionObject(body.object.get());
+            world_.removeCollisionObject(body.rayTarget.get());
         }
         body.inWorld = enabled;
     }
@@ -144,8 +203,8 @@ public:
     bool isEnabled(ColliderId id) const { return bodies_[id].inWorld; }
     const CollisionShape& shapeOf(ColliderId id) const { return bodies_[id].shape; }
 
-    // Nearest hit among Bullet's hits, leaving out colliders that hold the
-    // origin (Bullet reports those at the origin).
+    // Nearest of Bullet's hits, leaving out colliders that hold the origin
+    // (Bullet reports those too: a mesh from inside, a sphere at the origin).
     std::optional<BulletHit> rayCast(glm::vec3 origin, glm::vec3 unit, float maxDistance,
                                      std::uint32_t mask) {
         const float length = std::min(maxDistance, farEnough);
@@ -172,11 +231,11 @@ public:
             double distance = std::numeric_limits<double>::infinity();
             btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int,
                                      int, const btCollisionObjectWrapper*, int, int) override {
-                distance = std::min(distance, double(point.getDistance()));
+                distance = std::min(distance, double(point.getDistance()) / bulletScale);
                 return 0;
             }
         } deepest;
-        world_.contactPairTest(bodies_[a].object.get(), bodies_[b].object.get(), deepest);
+        world_.contactPairTest(bodies_[a].solid.get(), bodies_[b].solid.get(), deepest);
         return deepest.distance;
     }
 
@@ -184,8 +243,11 @@ private:
     struct Body {
         CollisionShape shape;
         std::uint32_t layerBit = 1;
-        std::unique_ptr<btCollisionShape> collisionShape;
-        std::unique_ptr<btCollisionObject> object;
+        std::unique_ptr<btConvexShape> solidShape;
+        std::unique_ptr<btTriangleMesh> surface;
+        std::unique_ptr<btBvhTriangleMeshShape> rayShape;
+        std::unique_ptr<btCollisionObject> solid;
+        std::unique_ptr<btCollisionObject> rayTarget;
         bool inWorld = false;
     };
 
@@ -194,6 +256,27 @@ private:
     btDbvtBroadphase broadphase_;
     btCollisionWorld world_;
     std::vector<Body> bodies_;
+};
+
+// What a differential run compared and left out, so a run that skips most
+// cases, or whose rays all miss, does not pass unnoticed.
+struct Tally {
+    int comparedRays = 0;
+    int skippedRays = 0;
+    int raysThatHit = 0;
+    int comparedPairs = 0;
+    int overlappingPairs = 0;
+    int skippedPairs = 0;
+
+    Tally& operator+=(const Tally& other) {
+        comparedRays += other.comparedRays;
+        skippedRays += other.skippedRays;
+        raysThatHit += other.raysThatHit;
+        comparedPairs += other.comparedPairs;
+        overlappingPairs += other.overlappingPairs;
+        skippedPairs += other.skippedPairs;
+        return *this;
+    }
 };
 
 // Both worlds side by side, with the bookkeeping of what was compared.
@@ -216,39 +299,26 @@ public:
         bullet_.setEnabled(id, enabled);
     }
     bool isEnabled(ColliderId id) const { return bullet_.isEnabled(id); }
+    const CollisionShape& shapeOf(ColliderId id) const { return bullet_.shapeOf(id); }
     const std::vector<ColliderId>& ids() const { return ids_; }
 
     void compareRay(glm::vec3 origin, glm::vec3 unit, float maxDistance, std::uint32_t mask) {
-        if (nearASurface(origin)) {
-            ++skippedRays_;
-            return;
-        }
         const auto mine = ours_.rayCast(origin, unit, maxDistance, mask);
         const auto theirs = bullet_.rayCast(origin, unit, maxDistance, mask);
-        const bool nearLimit =
-            std::isfinite(maxDistance) &&
-            ((mine && std::abs(mine->distance - maxDistance) < ambiguity) ||
-             (theirs && std::abs(theirs->distance - maxDistance) < ambiguity));
-        if (nearLimit) {
-            ++skippedRays_;
+        if (isAmbiguous(origin, unit, maxDistance, mine, theirs)) {
+            ++tally_.skippedRays;
             return;
         }
-        ++comparedRays_;
-        if (theirs) ++raysThatHit_;
+        ++tally_.comparedRays;
+        if (theirs) ++tally_.raysThatHit;
+        const std::string ray = describeRay(origin, unit, maxDistance, mask);
         ASSERT_EQ(bool(mine), bool(theirs))
-            << describeRay(origin, unit, maxDistance, mask) << " ours "
-            << (mine ? mine->collider : 0) << " Bullet's " << (theirs ? theirs->collider : 0);
+            << ray << ": only " << (mine ? "ours" : "Bullet's") << " hits "
+            << describeShape(bullet_.shapeOf(mine ? mine->collider : theirs->collider));
         if (!mine) return;
+        // Different colliders are fine only as a tie.
         EXPECT_NEAR(mine->distance, theirs->distance, distanceTolerance)
-            << describeRay(origin, unit, maxDistance, mask) << " ours " << mine->collider
-            << " Bullet's " << theirs->collider << " kind "
-            << int(bullet_.shapeOf(mine->collider).kind);
-        // Different colliders are only fine as a tie.
-        if (mine->collider != theirs->collider) {
-            EXPECT_NEAR(mine->distance, theirs->distance, distanceTolerance)
-                << "ours " << mine->collider << " Bullet's " << theirs->collider << " "
-                << describeRay(origin, unit, maxDistance, mask);
-        }
+            << ray << ": ours hits " << mine->collider << ", Bullet's " << theirs->collider;
     }
 
     // Steps our world and checks the pairs it reports against Bullet's
@@ -277,18 +347,37 @@ public:
         }
         lastPairs_ = staying;
         for (std::size_t i = 0; i < ids_.size(); ++i) {
-            for (std::size_t j = i + 1; j < ids_.size(); ++j) comparePair(ids_[i], ids_[j], staying);
+            for (std::size_t j = i + 1; j < ids_.size(); ++j)
+                comparePair(ids_[i], ids_[j], staying);
         }
     }
 
-    int comparedRays() const { return comparedRays_; }
-    int skippedRays() const { return skippedRays_; }
-    int raysThatHit() const { return raysThatHit_; }
-    int comparedPairs() const { return comparedPairs_; }
-    int overlappingPairs() const { return overlappingPairs_; }
-    int skippedPairs() const { return skippedPairs_; }
+    const Tally& tally() const { return tally_; }
 
 private:
+    bool isAmbiguous(glm::vec3 origin, glm::vec3 unit, float maxDistance,
+                     const std::optional<RayHit>& mine,
+                     const std::optional<BulletHit>& theirs) const {
+        if (nearASurface(origin)) return true;
+        auto nearLimit = [&](double distance) {
+            return std::isfinite(maxDistance) && std::abs(distance - maxDistance) < ambiguity;
+        };
+        if ((mine && nearLimit(mine->distance)) || (theirs && nearLimit(theirs->distance))) {
+            return true;
+        }
+        const bool agree =
+            bool(mine) == bool(theirs) &&
+            (!mine || (mine->collider == theirs->collider &&
+                       std::abs(mine->distance - theirs->distance) < distanceTolerance));
+        if (agree) return false;
+        // A ray that only grazes a collider is decided by rounding.
+        const double length = std::min(maxDistance, farEnough);
+        auto grazes = [&](ColliderId id) {
+            return deepestAlong(bullet_.shapeOf(id), origin, unit, length) > -ambiguity;
+        };
+        return (mine && grazes(mine->collider)) || (theirs && grazes(theirs->collider));
+    }
+
     bool nearASurface(glm::vec3 point) const {
         for (const ColliderId id : ids_) {
             if (isEnabled(id) && std::abs(signedDistance(bullet_.shapeOf(id), point)) < ambiguity) {
@@ -305,21 +394,30 @@ private:
         }
         const double distance = bullet_.contactDistance(a, b);
         if (std::abs(distance) < ambiguity) {
-            ++skippedPairs_;
+            ++tally_.skippedPairs;
             return;
         }
-        ++comparedPairs_;
-        if (distance < 0.0) ++overlappingPairs_;
+        ++tally_.comparedPairs;
+        if (distance < 0.0) ++tally_.overlappingPairs;
         EXPECT_EQ(staying.contains({a, b}), distance < 0.0)
             << "pair " << a << "-" << b << " Bullet's contact distance " << distance;
     }
 
+    static std::string describeShape(const CollisionShape& s) {
+        char text[300];
+        std::snprintf(text, sizeof text,
+                      "kind %d c %.7g %.7g %.7g q %.7g %.7g %.7g %.7g h %.7g %.7g %.7g r %.7g",
+                      int(s.kind), s.center.x, s.center.y, s.center.z, s.rotation.w, s.rotation.x,
+                      s.rotation.y, s.rotation.z, s.halfExtents.x, s.halfExtents.y, s.halfExtents.z,
+                      s.radius);
+        return text;
+    }
     static std::string describeRay(glm::vec3 origin, glm::vec3 unit, float maxDistance,
                                    std::uint32_t mask) {
         return "ray (" + std::to_string(origin.x) + ", " + std::to_string(origin.y) + ", " +
                std::to_string(origin.z) + ") dir (" + std::to_string(unit.x) + ", " +
-               std::to_string(unit.y) + ", " + std::to_string(unit.z) +
-               ") max " + std::to_string(maxDistance) + " mask " + std::to_string(mask);
+               std::to_string(unit.y) + ", " + std::to_string(unit.z) + ") max " +
+               std::to_string(maxDistance) + " mask " + std::to_string(mask);
     }
 
     PhysicsWorld ours_;
@@ -327,28 +425,44 @@ private:
     std::vector<bool> triggers_;
     std::vector<ColliderId> ids_;
     std::set<Pair> lastPairs_;
-    int comparedRays_ = 0;
-    int skippedRays_ = 0;
-    int raysThatHit_ = 0;
-    int comparedPairs_ = 0;
-    int overlappingPairs_ = 0;
-    int skippedPairs_ = 0;
+    Tally tally_;
 };
 
+// Rays from anywhere, half of them aimed near some collider's centre.
 void castRandomRays(DifferentialScene& scene, SceneDice& dice, int count) {
     for (int i = 0; i < count; ++i) {
         const float maxDistance = dice.chance(0.3f) ? unbounded : dice.between(0.0f, 15.0f);
         const std::uint32_t mask = dice.chance(0.5f) ? ~0u : dice.bits();
-        scene.compareRay(dice.point(8.0f), dice.direction(), maxDistance, mask);
+        const glm::vec3 origin = dice.point(8.0f);
+        glm::vec3 direction = dice.direction();
+        if (dice.chance(0.5f)) {
+            const ColliderId target = scene.ids()[dice.bits() % scene.ids().size()];
+            const glm::vec3 aim = scene.shapeOf(target).center + dice.point(0.5f);
+            if (glm::length(aim - origin) > 0.01f) direction = glm::normalize(aim - origin);
+        }
+        scene.compareRay(origin, direction, maxDistance, mask);
     }
 }
 
+void expectMostCasesCompared(const Tally& total) {
+    EXPECT_LT(total.skippedRays, total.comparedRays / 20);
+    EXPECT_LT(total.skippedPairs, total.comparedPairs / 50);
+    EXPECT_GT(total.overlappingPairs, 500);
+}
+
 TEST(PhysicsDifferential, RandomScenesAgreeWithBullet) {
+    Tally total;
     for (std::uint32_t seed = 1; seed <= 25; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         SceneDice dice(seed);
         DifferentialScene scene;
         for (int i = 0; i < 40; ++i) scene.add(dice.shape(6.0f), dice.layer(), dice.chance(0.5f));
+        // Long planks cover many grid cells, most of them without being there.
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec3 half{dice.between(2.0f, 5.0f), 0.1f, 0.2f};
+            scene.add(CollisionShape::box(dice.point(4.0f), half, dice.rotation()), dice.layer(),
+                      dice.chance(0.5f));
+        }
         scene.comparePairs();
         castRandomRays(scene, dice, 200);
         // Some move, some switch off or on again; the step must follow.
@@ -360,17 +474,17 @@ TEST(PhysicsDifferential, RandomScenesAgreeWithBullet) {
             scene.comparePairs();
             castRandomRays(scene, dice, 50);
         }
+        total += scene.tally();
         if (HasFailure()) return;
-        EXPECT_LT(scene.skippedRays(), scene.comparedRays() / 10);
-        EXPECT_LT(scene.skippedPairs(), scene.comparedPairs() / 20 + 1);
-        EXPECT_GT(scene.raysThatHit(), scene.comparedRays() / 4);
-        EXPECT_GT(scene.overlappingPairs(), 10);
     }
+    expectMostCasesCompared(total);
+    EXPECT_GT(total.raysThatHit, total.comparedRays / 4);
 }
 
 // The game's own case: cells on a board, snake markers inside some of them,
 // pointer rays from a camera above and short probes from cell to cell.
 TEST(PhysicsDifferential, BoardScenesAgreeWithBullet) {
+    Tally total;
     for (std::uint32_t seed = 100; seed < 104; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         SceneDice dice(seed);
@@ -406,8 +520,10 @@ TEST(PhysicsDifferential, BoardScenesAgreeWithBullet) {
             }
             scene.comparePairs();
         }
-        EXPECT_GT(scene.overlappingPairs(), 50);
+        total += scene.tally();
+        if (HasFailure()) return;
     }
+    expectMostCasesCompared(total);
 }
 
 }  // namespace

@@ -318,6 +318,19 @@ TEST_F(PhysicsWorldTest, MovedCollidersAreFoundWhereTheyAreNow) {
     EXPECT_EQ(hitId({7, 0, 0}, {0, 1, 0}, 1.0f), cells[7][1]);
 }
 
+TEST_F(PhysicsWorldTest, LongTiltedPlankDoesNotHideANearerCollider) {
+    board(10, 10);
+    // The plank's bounds span several grid cells; the ray enters them near
+    // x = 3.4 but reaches the plank itself only near x = 6.06, past the box.
+    const ColliderId plank = world.add(
+        CollisionShape::box({5, 5, 3}, {2.0f, 0.1f, 0.1f}, turn(45, {0, 0, 1})), 0, false);
+    const ColliderId small = box({5, 6.2f, 3}, glm::vec3(0.2f));
+    EXPECT_EQ(hitId({2, 6.2f, 3}, {1, 0, 0}), small);
+    world.remove(small);
+    EXPECT_NEAR(hitDistance({2, 6.2f, 3}, {1, 0, 0}), 4.2f - 0.1f * root2, 1e-4f);
+    EXPECT_EQ(hitId({2, 6.2f, 3}, {1, 0, 0}), plank);
+}
+
 TEST_F(PhysicsWorldTest, EveryProbeOnALargeBoardFindsItsNeighbour) {
     const int size = 40;
     const auto cells = board(size, size);

@@ -91,7 +91,7 @@ TEST_F(Routines, WaitOfTSecondsResumesRoundTTimesSixtyFramesLater) {
     const struct {
         double seconds;
         long frames;
-    } cases[] = {{1.0 / 60.0, 1}, {0.1, 6}, {0.2, 12}, {0.35, 21},
+    } cases[] = {{1.0 / 60.0, 1}, {0.1, 6},  {0.2, 12},  {0.35, 21},
                  {0.5, 30},       {1.0, 60}, {2.0, 120}, {4.0, 240}};
     std::vector<RoutineProbe*> probes;
     start([&](Scene& scene) {
@@ -173,9 +173,8 @@ TEST_F(Routines, WaitUntilResumesOnTheFirstFrameTheConditionHolds) {
 }
 
 TEST_F(Routines, WaitUntilAlreadyTrueDoesNotSuspend) {
-    startWithProbe([](RoutineProbe& probe) {
-        probe.startRoutine(probe.waitFor([] { return true; }));
-    });
+    startWithProbe(
+        [](RoutineProbe& probe) { probe.startRoutine(probe.waitFor([] { return true; })); });
     step();
 
     EXPECT_EQ(callsOf("P", 1), (Calls{"tick", "begin", "end", "lateTick"}));
@@ -195,9 +194,8 @@ TEST_F(Routines, KeepRunningWhileTheirObjectIsInactive) {
 
 TEST_F(Routines, EndAndAreFreedWhenTheirObjectIsDestroyed) {
     auto freed = std::make_shared<bool>(false);
-    RoutineProbe& probe = startWithProbe([freed](RoutineProbe& probe) {
-        probe.startRoutine(probe.waitTracked(0.5, freed));
-    });
+    RoutineProbe& probe = startWithProbe(
+        [freed](RoutineProbe& probe) { probe.startRoutine(probe.waitTracked(0.5, freed)); });
     step(10);
     EXPECT_FALSE(*freed);
     scene().destroy(probe.object());

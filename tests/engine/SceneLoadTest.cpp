@@ -174,7 +174,7 @@ TEST_F(SceneLoads, SingletonKeptInItsCreationCallSurvivesLaterCopies) {
         const std::string suffix = std::to_string(++builds);
         addProbe(scene, "Before" + suffix);
         scene.createObject("Manager").addComponent<SingletonProbe>("Manager" + suffix, calls,
-                                                                    instance);
+                                                                   instance);
         addProbe(scene, "After" + suffix);
     });
     runtime().loadScene(homeIndex);
