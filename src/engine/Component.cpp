@@ -28,6 +28,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::startRoutine(Routine routine) {
     if (routine.done()) return;
     routines_.push_back(std::move(routine));
+    runtime().components().addWorker(*this);
 }
 
 void Component::stopAllRoutines() {
@@ -56,6 +57,7 @@ void Component::invoke(std::string_view name, double delay) {
         return;
     }
     delayed_.push_back({std::string(name), runtime().time() + delay, runtime().frameCount()});
+    runtime().components().addWorker(*this);
 }
 
 void Component::cancelInvoke(std::string_view name) {

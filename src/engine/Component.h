@@ -70,6 +70,7 @@ protected:
     void exposeOperation(std::string name, std::function<void()> operation);
 
 private:
+    friend class ComponentRegistry;
     friend class SceneObject;
     friend class Scene;
 
@@ -89,6 +90,9 @@ private:
     bool setUpDone_ = false;
     bool enableSent_ = false;
     bool runningWork_ = false;
+    bool isWorker_ = false;
+    // The frame stages this component's class takes part in.
+    unsigned stages_ = 7u;
     bool stopRequested_ = false;
     std::vector<Routine> routines_;
     std::vector<DelayedCall> delayed_;

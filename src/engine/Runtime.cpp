@@ -120,13 +120,9 @@ void Runtime::setTimeScale(float scale) {
     log_.trace("timescale " + numberText(scale));
 }
 
-// Both lists are taken before the stage runs: an object that a call of the
-// stage keeps across loads is visited once, with the scene it started in.
-template <class Stage>
-void Runtime::forEachScene(Stage stage) {
-    const std::vector<SceneObject*> survivors = persistent_->objectList();
-    if (active_) stage(*active_, active_->objectList());
-    stage(*persistent_, survivors);
+void Runtime::flushDestroyed() {
+    if (active_) active_->flushDestroyed();
+    persistent_->flushDestroyed();
 }
 
 void Runtime::frame(double unscaledSeconds) {
@@ -138,12 +134,11 @@ void Runtime::frame(double unscaledSeconds) {
     debug_.clear();
     physicsStep();
     pointerStage();
-    forEachScene([](Scene& scene, const auto& objects) { scene.runSetUps(objects); });
-    forEachScene([](Scene& scene, const auto& objects) { scene.runTicks(objects); });
-    forEachScene([](Scene& scene, const auto& objects) { scene.runDueWork(objects); });
-    forEachScene([](Scene& scene, const auto& objects) { scene.runLateTicks(objects); });
-    if (active_) active_->flushDestroyed();
-    persistent_->flushDestroyed();
+    components_.runSetUps();
+    components_.runTicks();
+    components_.runDueWork(time_, frame_);
+    components_.runLateTicks();
+    flushDestroyed();
     input_.endFrame();
     ++frame_;
 }

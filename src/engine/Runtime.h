@@ -16,6 +16,7 @@
 
 #include "engine/AudioSystem.h"
 #include "engine/BuildList.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/DebugDraw.h"
 #include "engine/HitRecord.h"
 #include "engine/Input.h"
@@ -64,6 +65,7 @@ public:
     Random& random() { return random_; }
     BuildList& buildList() { return buildList_; }
     StaticsRegistry& statics() { return statics_; }
+    ComponentRegistry& components() { return components_; }
     // The preferences store; opened by openPreferences before the first frame.
     PreferencesStore& prefs();
     void openPreferences(const std::string& dataFolder);
@@ -122,8 +124,7 @@ private:
     void dispatchContact(const Contact& contact);
     void pointerStage();
     void sendPointerCall(void (Component::*call)());
-    template <class Stage>
-    void forEachScene(Stage stage);
+    void flushDestroyed();
 
     RuntimeSettings settings_;
     Log log_;
@@ -134,6 +135,7 @@ private:
     Random random_;
     BuildList buildList_;
     StaticsRegistry statics_;
+    ComponentRegistry components_;
     std::unique_ptr<PreferencesStore> prefs_;
     std::unique_ptr<HostActivity> host_;
 

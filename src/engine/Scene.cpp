@@ -27,6 +27,7 @@ SceneObject& Scene::copyObject(const SceneObject& source, SceneObject* parent) {
     copy.setTag(source.tag());
     copy.setLayer(source.layer());
     copy.activeSelf_ = source.activeSelf_;
+    copy.refreshActiveTree();
     copy.setLocalScale(source.localScale());
     copy.setRotation(source.rotation());
     copy.setPosition(source.position());
@@ -72,9 +73,13 @@ void Scene::markDestroyed(SceneObject& object) {
 }
 
 void Scene::flushDestroyed() {
+    bool any = false;
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         if (objects_[i]->pendingDestroy_) markDestroyed(*objects_[i]);
+        any = any || objects_[i]->destroyed_;
     }
+    if (!any) return;
+    runtime_->components().dropDestroyed();
     std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
 }
 
@@ -83,6 +88,7 @@ void Scene::destroyAll() {
         if (!objects_[i]->parent_) markDestroyed(*objects_[i]);
     }
     for (std::size_t i = 0; i < objects_.size(); ++i) markDestroyed(*objects_[i]);
+    runtime_->components().dropDestroyed();
     objects_.clear();
 }
 
@@ -182,54 +188,10 @@ void Scene::finishBuilding() {
     }
 }
 
-template <class Call>
-void Scene::forEachLiveComponent(const std::vector<SceneObject*>& objects, Call call) {
-    for (SceneObject* object : objects) {
-        if (object->destroyed_ || !object->activeInHierarchy()) continue;
-        const std::size_t components = object->components_.size();
-        for (std::size_t c = 0; c < components; ++c) {
-            Component& component = *object->components_[c];
-            if (!component.created_ || !component.enabled_) continue;
-            if (object->destroyed_ || !object->activeInHierarchy()) break;
-            call(component);
-        }
-    }
-}
 
-void Scene::runSetUps(const std::vector<SceneObject*>& objects) {
-    forEachLiveComponent(objects, [](Component& component) {
-        if (component.setUpDone_) return;
-        component.setUpDone_ = true;
-        component.setUp();
-    });
-}
 
-void Scene::runTicks(const std::vector<SceneObject*>& objects) {
-    forEachLiveComponent(objects, [](Component& component) {
-        if (component.setUpDone_) component.tick();
-    });
-}
 
-void Scene::runLateTicks(const std::vector<SceneObject*>& objects) {
-    forEachLiveComponent(objects, [](Component& component) {
-        if (component.setUpDone_) component.lateTick();
-    });
-}
 
-// Routines and delayed calls go on while their object is inactive; they end
-// only with their object.
-void Scene::runDueWork(const std::vector<SceneObject*>& objects) {
-    const double now = runtime_->time();
-    const long frame = runtime_->frameCount();
-    for (SceneObject* object : objects) {
-        if (object->destroyed_) continue;
-        for (std::size_t c = 0; c < object->components_.size(); ++c) {
-            Component& component = *object->components_[c];
-            if (component.hasPendingWork()) component.runDueWork(now, frame);
-            if (object->destroyed_) break;
-        }
-    }
-}
 
 void Scene::moveTo(SceneObject& root, Scene& target) {
     if (&target == this) return;

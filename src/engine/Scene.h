@@ -53,13 +53,9 @@ public:
     // Every live object in creation order.
     std::vector<SceneObject*> objectList() const;
 
-    // Frame stages, run by the runtime over the objects listed as the stage
-    // began, so that an object moved to another scene by a call of the stage
-    // is still visited exactly once.
-    void runSetUps(const std::vector<SceneObject*>& objects);
-    void runTicks(const std::vector<SceneObject*>& objects);
-    void runDueWork(const std::vector<SceneObject*>& objects);
-    void runLateTicks(const std::vector<SceneObject*>& objects);
+    // Frees the objects destroyed during the frame (the runtime calls this
+    // at the end of each frame; the stages themselves run over the runtime's
+    // component lists).
     void flushDestroyed();
     // Sends the end-of-scene calls to every object and frees them.
     void destroyAll();

@@ -21,18 +21,17 @@ void SceneObject::setLayer(int layer) {
     for (auto* collider : getComponents<Collider>()) collider->layerChanged();
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* object = this; object; object = object->parent_) {
-        if (!object->activeSelf_) return false;
-    }
-    return true;
+void SceneObject::refreshActiveTree() {
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (SceneObject* child : children_) child->refreshActiveTree();
 }
 
 void SceneObject::setActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
-    const bool wasActive = activeInHierarchy();
+    const bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
-    if (activeInHierarchy() != wasActive) activationChanged(!wasActive);
+    refreshActiveTree();
+    if (activeInHierarchy_ != wasActive) activationChanged(!wasActive);
 }
 
 // Parent first on the way in, children first on the way out.
@@ -70,6 +69,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(std::move(component));
     Component& added = *components_.back();
+    runtime().components().add(added);
     if (scene_->building() || !activeInHierarchy() || destroyed_) return;
     added.created_ = true;
     added.onCreate();
@@ -98,6 +98,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    refreshActiveTree();
     if (keepWorldPose) {
         setRotation(worldRotation);
         setPosition(worldPosition);
@@ -143,14 +144,20 @@ glm::mat4 SceneObject::parentToWorld() const {
 }
 
 glm::mat4 SceneObject::localToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-    return parentToWorld() * local;
+    if (!worldValid_) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                                glm::mat4_cast(localRotation_) *
+                                glm::scale(glm::mat4(1.0f), localScale_);
+        world_ = parentToWorld() * local;
+        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        worldValid_ = true;
+    }
+    return world_;
 }
 
 glm::vec3 SceneObject::position() const {
     if (!parent_) return localPosition_;
-    return glm::vec3(parent_->localToWorld() * glm::vec4(localPosition_, 1.0f));
+    return glm::vec3(localToWorld()[3]);
 }
 
 void SceneObject::setPosition(glm::vec3 position) {
@@ -162,7 +169,9 @@ void SceneObject::setPosition(glm::vec3 position) {
 }
 
 glm::quat SceneObject::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    localToWorld();
+    return worldRotation_;
 }
 
 void SceneObject::setRotation(glm::quat rotation) {
@@ -178,6 +187,7 @@ glm::vec3 SceneObject::transformDirection(glm::vec3 localDirection) const {
 }
 
 void SceneObject::transformChanged() {
+    worldValid_ = false;
     for (const auto& component : components_) {
         if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->poseChanged();
     }

@@ -36,7 +36,7 @@ public:
     void setLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
     // True once destroyed; an object marked for the end of the frame plays on.
     bool isDestroyed() const { return destroyed_; }
@@ -75,6 +75,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        component->stages_ = stagesOf<T>();
         attach(std::move(component));
         return added;
     }
@@ -103,18 +104,32 @@ private:
     friend class Component;
     friend class Scene;
 
+    // The stages whose calls T overrides: a stage skips the others.
+    template <class T>
+    static constexpr unsigned stagesOf() {
+        using Call = void (Component::*)();
+        unsigned stages = 0;
+        if constexpr (!std::is_same_v<decltype(&T::setUp), Call>) stages |= 1u;
+        if constexpr (!std::is_same_v<decltype(&T::tick), Call>) stages |= 2u;
+        if constexpr (!std::is_same_v<decltype(&T::lateTick), Call>) stages |= 4u;
+        return stages;
+    }
+
     void attach(std::unique_ptr<Component> component);
     void componentEnabledChanged(Component& component);
     // Sends creation, enable and disable calls after the active state changed.
     void activationChanged(bool nowActive);
     void transformChanged();
     glm::mat4 parentToWorld() const;
+    // Recomputes the cached active-in-hierarchy flag of this tree.
+    void refreshActiveTree();
 
     Scene* scene_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
     SceneObject* parent_ = nullptr;
@@ -122,6 +137,11 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // World pose, derived from the parent chain on demand and kept until
+    // this object or an ancestor moves.
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool worldValid_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<SceneObject* const> alive_;
 };

@@ -9,7 +9,9 @@ namespace levels {
 
 namespace {
 
-[[noreturn]] void bad(const std::string& text) { throw std::invalid_argument(text); }
+[[noreturn]] void bad(const std::string& text) {
+    throw std::invalid_argument(text);
+}
 
 }  // namespace
 

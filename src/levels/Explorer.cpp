@@ -80,7 +80,8 @@ SpaceSummary Explorer::explore(const Level& level) const {
     summary.positions = table.size();
     for (const bool winning : good) summary.deadEnds += winning ? 0 : 1;
     summary.branching =
-        expanded == 0 ? 0 : static_cast<double>(graph.targets.size()) / static_cast<double>(expanded);
+        expanded == 0 ? 0
+                      : static_cast<double>(graph.targets.size()) / static_cast<double>(expanded);
     return summary;
 }
 

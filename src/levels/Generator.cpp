@@ -1,5 +1,6 @@
 #include "levels/Generator.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -30,8 +31,7 @@ void checkOptions(const GeneratorOptions& options) {
                 options.maxLength <= SearchSpace::movingCells,
             "snake lengths must be 3 to 18, the least first");
     require(options.holes >= 0 && options.exitLeftCells >= 0, "counts cannot be negative");
-    require(options.holes + options.exitLeftCells + 1 + options.snakes * options.minLength <=
-                cells,
+    require(options.holes + options.exitLeftCells + 1 + options.snakes * options.minLength <= cells,
             "the snakes, holes and exits do not fit on the board");
     require(options.hands >= 0 && options.hands <= 2, "hands must be 0, 1 or 2");
     require(options.attempts >= 1 && options.climbSteps >= 0, "attempts must be at least 1");
@@ -94,18 +94,32 @@ std::optional<GeneratedLevel> Generator::measure(const Level& level) const {
     if (!result.solution.solved() || result.solution.par > options.maxPar) return std::nullopt;
     const SearchSpace space(level);
     result.detour = result.solution.par - space.estimate(space.start());
+    if (needsExploring()) {
+        result.space = Explorer(options.explorerLimit).explore(level);
+        if (!result.space.complete) return std::nullopt;
+    }
     return result;
 }
 
-bool Generator::meetsTargets(GeneratedLevel& level) const {
-    if (level.solution.par < options.minPar || level.detour < options.minDetour) return false;
-    if (options.minDeadEndShare <= 0 && options.minBranching <= 0) return true;
-    level.space = Explorer(options.explorerLimit).explore(level.level);
-    return level.space.complete && level.space.deadEndShare() >= options.minDeadEndShare &&
+bool Generator::needsExploring() const {
+    return options.minDeadEndShare > 0 || options.minBranching > 0;
+}
+
+bool Generator::meetsTargets(const GeneratedLevel& level) const {
+    return level.solution.par >= options.minPar && level.detour >= options.minDetour &&
+           level.space.deadEndShare() >= options.minDeadEndShare &&
            level.space.branching >= options.minBranching;
 }
 
-// Detours count most: they are the steps a player has to think of.
-int Generator::score(const GeneratedLevel& level) { return 3 * level.detour + level.solution.par; }
+// Detours count most: they are the steps a player has to think of. Dead ends and
+// choices count only when asked for, since measuring them walks every position.
+double Generator::score(const GeneratedLevel& level) const {
+    double total = 3 * level.detour + level.solution.par;
+    if (options.minDeadEndShare > 0)
+        total += 40 * std::min(level.space.deadEndShare(), options.minDeadEndShare);
+    if (options.minBranching > 0)
+        total += 10 * std::min(level.space.branching, options.minBranching);
+    return total;
+}
 
 }  // namespace levels

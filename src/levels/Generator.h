@@ -24,8 +24,9 @@ private:
     std::optional<GeneratedLevel> firstSolvable(Random& random) const;
     std::optional<GeneratedLevel> climb(Random& random, GeneratedLevel current) const;
     std::optional<GeneratedLevel> measure(const Level& level) const;
-    bool meetsTargets(GeneratedLevel& level) const;
-    static int score(const GeneratedLevel& level);
+    bool needsExploring() const;
+    bool meetsTargets(const GeneratedLevel& level) const;
+    double score(const GeneratedLevel& level) const;
 
     GeneratorOptions options;
     RandomLayout layout;

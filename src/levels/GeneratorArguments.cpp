@@ -48,10 +48,11 @@ void readCounts(const Arguments& arguments, GeneratorOptions& options) {
 }  // namespace
 
 const std::set<std::string>& GeneratorArguments::names() {
-    static const std::set<std::string> all{
-        "seed",      "difficulty", "size",    "snakes",     "holes",     "exit-left",
-        "exit-side", "min-length", "max-length", "min-par", "max-par",   "min-detour",
-        "dead-ends", "branching",  "hands",   "title",      "attempts",  "climb-steps", "max-states"};
+    static const std::set<std::string> all{"seed",       "difficulty",  "size",      "snakes",
+                                           "holes",      "exit-left",   "exit-side", "min-length",
+                                           "max-length", "min-par",     "max-par",   "min-detour",
+                                           "dead-ends",  "branching",   "hands",     "title",
+                                           "attempts",   "climb-steps", "max-states"};
     return all;
 }
 

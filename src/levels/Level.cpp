@@ -12,7 +12,9 @@ bool Level::isHole(Cell cell) const {
     return std::find(holes.begin(), holes.end(), cell) != holes.end();
 }
 
-bool Level::onBoard(Cell cell) const { return inside(cell) && !isHole(cell); }
+bool Level::onBoard(Cell cell) const {
+    return inside(cell) && !isHole(cell);
+}
 
 bool Level::isExitLeft(Cell cell) const {
     return std::find(exitLeft.begin(), exitLeft.end(), cell) != exitLeft.end();

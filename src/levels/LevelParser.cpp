@@ -12,9 +12,13 @@ namespace levels {
 
 namespace {
 
-std::string cellText(Cell cell) { return std::to_string(cell.x) + "," + std::to_string(cell.y); }
+std::string cellText(Cell cell) {
+    return std::to_string(cell.x) + "," + std::to_string(cell.y);
+}
 
-bool adjacent(Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1; }
+bool adjacent(Cell a, Cell b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1;
+}
 
 constexpr std::array<std::pair<std::string_view, PieceSpec::Kind>, 6> pieceKinds{{
     {"touch", PieceSpec::Kind::Touch},
@@ -74,7 +78,8 @@ void LevelParser::readHeader(const WordLine& words) {
     }
     words.expectWords(2, 2, "snakegrid-level", "the format version");
     if (words.number(1, "snakegrid-level") != 1) {
-        words.fail(1, "format version " + std::string(words[1].text) + " is not supported (only 1)");
+        words.fail(1,
+                   "format version " + std::string(words[1].text) + " is not supported (only 1)");
     }
     headerSeen = true;
 }
@@ -132,8 +137,8 @@ void LevelParser::readExit(const WordLine& words) {
     level.exit = boardCell(words, 1, "exit");
     const auto side = sideFromName(words[2].text);
     if (!side) {
-        words.fail(2, "exit: side '" + std::string(words[2].text) +
-                          "' is not left, right, up or down");
+        words.fail(
+            2, "exit: side '" + std::string(words[2].text) + "' is not left, right, up or down");
     }
     level.exitSide = *side;
     where.exitCell = {words.line(), words[1].column};
@@ -145,15 +150,14 @@ void LevelParser::readExitLeft(const WordLine& words) {
     const auto seen = std::find(level.exitLeft.begin(), level.exitLeft.end(), cell);
     if (seen != level.exitLeft.end()) {
         words.fail(1, "exit-left: cell " + cellText(cell) + " is already listed (line " +
-                          std::to_string(where.exitLeft[seen - level.exitLeft.begin()].line) +
-                          ")");
+                          std::to_string(where.exitLeft[seen - level.exitLeft.begin()].line) + ")");
     }
     level.exitLeft.push_back(cell);
     where.exitLeft.push_back({words.line(), words[1].column});
 }
 
 void LevelParser::readSnake(const WordLine& words) {
-    words.expectWords(2, 2 + Level::maxSnakeCells, "snake", "the variant");
+    words.expectWords(2, words.size(), "snake", "the variant");
     SnakeSpec snake;
     snake.line = words.line();
     snake.variant = words.number(1, "snake");
@@ -166,6 +170,10 @@ void LevelParser::readSnake(const WordLine& words) {
             words.fail(1, context + ": variant " + std::to_string(snake.variant) +
                               " is already used on line " + std::to_string(other.line));
         }
+    }
+    if (words.size() > 2 + Level::maxSnakeCells) {
+        words.fail(2 + Level::maxSnakeCells,
+                   context + ": more than " + std::to_string(Level::maxSnakeCells) + " cells");
     }
     words.expectWords(2 + Level::minSnakeCells, 2 + Level::maxSnakeCells, context,
                       "cells: a snake has at least " + std::to_string(Level::minSnakeCells));
@@ -184,7 +192,8 @@ void LevelParser::readSnakeCell(const WordLine& words, std::size_t index,
         words.fail(index, context + ": " + name + " is listed twice");
     }
     if (!snake.cells.empty() && !adjacent(snake.cells.back(), cell)) {
-        words.fail(index, context + ": " + name + " is not next to " + cellText(snake.cells.back()));
+        words.fail(index,
+                   context + ": " + name + " is not next to " + cellText(snake.cells.back()));
     }
     for (const SnakeSpec& other : level.snakes) {
         if (std::find(other.cells.begin(), other.cells.end(), cell) != other.cells.end()) {

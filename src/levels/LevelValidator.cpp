@@ -9,7 +9,9 @@ namespace levels {
 
 namespace {
 
-std::string cellText(Cell cell) { return std::to_string(cell.x) + "," + std::to_string(cell.y); }
+std::string cellText(Cell cell) {
+    return std::to_string(cell.x) + "," + std::to_string(cell.y);
+}
 
 std::string pieceContext(PieceSpec::Kind kind) {
     static constexpr const char* names[] = {"touch", "unit", "free", "keys", "pointer", "follow"};
@@ -27,8 +29,8 @@ void LevelValidator::check() {
     checkSnakes();
     checkExtras();
     if (problems.empty()) return;
-    const auto first = std::min_element(
-        problems.begin(), problems.end(), [](const Problem& a, const Problem& b) {
+    const auto first =
+        std::min_element(problems.begin(), problems.end(), [](const Problem& a, const Problem& b) {
             return a.where.line != b.where.line ? a.where.line < b.where.line
                                                 : a.where.column < b.where.column;
         });
@@ -36,16 +38,16 @@ void LevelValidator::check() {
 }
 
 void LevelValidator::checkNotHole(Cell cell, SourceMap::Where at, const std::string& context) {
-    if (level.isHole(cell)) problems.push_back({at, context + ": cell " + cellText(cell) + " is a hole"});
+    if (level.isHole(cell))
+        problems.push_back({at, context + ": cell " + cellText(cell) + " is a hole"});
 }
 
 void LevelValidator::checkExit() {
     checkNotHole(level.exit, where.exitCell, "exit");
     if (!level.exitOnEdge()) {
-        problems.push_back({where.exitCell, "exit: cell " + cellText(level.exit) +
-                                                " is not on the " +
-                                                std::string(sideName(level.exitSide)) +
-                                                " edge of the board"});
+        problems.push_back(
+            {where.exitCell, "exit: cell " + cellText(level.exit) + " is not on the " +
+                                 std::string(sideName(level.exitSide)) + " edge of the board"});
     }
 }
 
@@ -69,7 +71,8 @@ void LevelValidator::checkSnakes() {
             const SourceMap::Where at = where.snakeCells[s][c];
             checkNotHole(cell, at, context);
             if (cell == level.exit) {
-                problems.push_back({at, context + ": cell " + cellText(cell) + " is the exit cell"});
+                problems.push_back(
+                    {at, context + ": cell " + cellText(cell) + " is the exit cell"});
             } else if (level.isExitLeft(cell)) {
                 problems.push_back(
                     {at, context + ": cell " + cellText(cell) + " is an exit-left cell"});

@@ -8,7 +8,9 @@ namespace levels {
 
 namespace {
 
-std::ostream& operator<<(std::ostream& out, Cell cell) { return out << cell.x << ',' << cell.y; }
+std::ostream& operator<<(std::ostream& out, Cell cell) {
+    return out << cell.x << ',' << cell.y;
+}
 
 std::string_view pieceKindName(PieceSpec::Kind kind) {
     static constexpr std::string_view names[] = {"touch", "unit",    "free",
@@ -19,8 +21,8 @@ std::string_view pieceKindName(PieceSpec::Kind kind) {
 // Shortest text that reads back as the same float, without an exponent.
 std::string distanceText(float value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return std::string(buffer, result.ptr);
 }
 

@@ -59,7 +59,7 @@ std::string failureOf(const SolveResult& result) {
     if (result.outcome == SolveResult::Outcome::GaveUp) {
         return "gave up after " + std::to_string(result.states) + " states";
     }
-    return "unsolvable (" + std::to_string(result.states) + " states)";
+    return "unsolvable (" + std::to_string(result.states) + " states searched)";
 }
 
 }  // namespace
@@ -163,13 +163,19 @@ int LevelsTool::generate(const Arguments& arguments) {
     }
     out << LevelWriter::write(made->level);
     err << "par=" << made->solution.par << " detour=" << made->detour
-        << " states=" << made->solution.states << " attempt=" << made->attempt << '\n';
+        << " states=" << made->solution.states << " attempt=" << made->attempt;
+    if (made->space.complete) {
+        err << " positions=" << made->space.positions << " dead-ends=" << made->space.deadEnds
+            << " branching=" << made->space.branching;
+    }
+    err << '\n';
     return 0;
 }
 
 int LevelsTool::pack(const Arguments& arguments) {
     if (arguments.plain().size() != 1) return usage("pack: name the folder to write");
-    const int first = static_cast<int>(arguments.number("first", 1, PackBuilder::packSize).value_or(1));
+    const int first =
+        static_cast<int>(arguments.number("first", 1, PackBuilder::packSize).value_or(1));
     const int last = static_cast<int>(
         arguments.number("last", 1, PackBuilder::packSize).value_or(PackBuilder::packSize));
     if (first > last) return usage("pack: --first comes after --last");

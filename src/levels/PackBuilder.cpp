@@ -28,15 +28,15 @@ constexpr const char* tutorialText[PackBuilder::tutorialLevels] = {
     "snakegrid-level 1\nsize 5 6\nexit 0,3 left\nsnake 1 3,3 4,3 4,2\nhands 2\n",
 };
 
-constexpr const char* tutorialTitles[PackBuilder::tutorialLevels] = {"First Slither",
-                                                                     "Straight Up", "Two Hands"};
+constexpr const char* tutorialTitles[PackBuilder::tutorialLevels] = {"First Slither", "Straight Up",
+                                                                     "Two Hands"};
 
 constexpr const char* adjectives[] = {
-    "Mossy",  "Quiet",  "Amber",  "Crooked", "Hidden", "Silver", "Tangled", "Sunny",  "Narrow",
-    "Velvet", "Frosty", "Dusty",  "Copper",  "Hollow", "Lazy",   "Winding", "Golden", "Misty",
-    "Rusty",  "Gentle", "Crisp",  "Shady",   "Bright", "Sly",    "Twisted"};
+    "Mossy",  "Quiet",  "Amber", "Crooked", "Hidden", "Silver", "Tangled", "Sunny",  "Narrow",
+    "Velvet", "Frosty", "Dusty", "Copper",  "Hollow", "Lazy",   "Winding", "Golden", "Misty",
+    "Rusty",  "Gentle", "Crisp", "Shady",   "Bright", "Sly",    "Twisted"};
 
-constexpr const char* nouns[] = {"Bend",    "Burrow", "Knot",  "Garden", "Maze",  "Meadow",
+constexpr const char* nouns[] = {"Bend",     "Burrow", "Knot",  "Garden", "Maze",   "Meadow",
                                  "Crossing", "Hollow", "Ridge", "Alley",  "Tangle", "Pass"};
 
 }  // namespace
@@ -94,7 +94,8 @@ std::vector<GeneratedLevel> PackBuilder::build(int last, int threads) {
 
 PackBuilder::Made PackBuilder::make(int number, int round) {
     if (number <= tutorialLevels) {
-        if (round > 0) throw std::runtime_error("pack level " + std::to_string(number) + ": repeated");
+        if (round > 0)
+            throw std::runtime_error("pack level " + std::to_string(number) + ": repeated");
         return {tutorial(number), 0};
     }
     const Generator generator(optionsFor(number));
@@ -128,7 +129,8 @@ void PackBuilder::write(const std::vector<GeneratedLevel>& pack, const std::stri
         const GeneratedLevel& entry = pack.at(static_cast<std::size_t>(number - 1));
         char name[16];
         std::snprintf(name, sizeof name, "%03d", number);
-        const std::filesystem::path target = std::filesystem::path(folder) / (std::string(name) + ".level");
+        const std::filesystem::path target =
+            std::filesystem::path(folder) / (std::string(name) + ".level");
         const std::filesystem::path partial = target.string() + ".partial";
         {
             std::ofstream file(partial, std::ios::binary);

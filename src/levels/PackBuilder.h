@@ -21,8 +21,8 @@ public:
     // level cannot be made.
     static std::vector<GeneratedLevel> build(int last, int threads);
     // Writes levels first..last of `pack` as FOLDER/NNN.level, one log line each.
-    static void write(const std::vector<GeneratedLevel>& pack, const std::string& folder,
-                      int first, int last, std::ostream& log);
+    static void write(const std::vector<GeneratedLevel>& pack, const std::string& folder, int first,
+                      int last, std::ostream& log);
 
     static GeneratorOptions optionsFor(int number);
     static std::string titleFor(int number);

@@ -21,8 +21,12 @@ int Random::below(int bound) {
     return static_cast<int>(draw % range);
 }
 
-int Random::between(int low, int high) { return high <= low ? low : low + below(high - low + 1); }
+int Random::between(int low, int high) {
+    return high <= low ? low : low + below(high - low + 1);
+}
 
-bool Random::chance(int percent) { return below(100) < percent; }
+bool Random::chance(int percent) {
+    return below(100) < percent;
+}
 
 }  // namespace levels

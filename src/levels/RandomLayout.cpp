@@ -98,14 +98,16 @@ bool RandomLayout::placeSnake(Random& random, Level& level, int variant, std::si
             snake.cells.push_back(neighbour(snake.cells.back(), heading));
         }
         if (static_cast<int>(snake.cells.size()) < length) continue;
-        level.snakes.insert(level.snakes.begin() + static_cast<std::ptrdiff_t>(at), std::move(snake));
+        level.snakes.insert(level.snakes.begin() + static_cast<std::ptrdiff_t>(at),
+                            std::move(snake));
         return true;
     }
     return false;
 }
 
 void RandomLayout::redrawSnake(Random& random, Level& level) const {
-    const std::size_t index = static_cast<std::size_t>(random.below(static_cast<int>(level.snakes.size())));
+    const std::size_t index =
+        static_cast<std::size_t>(random.below(static_cast<int>(level.snakes.size())));
     const SnakeSpec old = level.snakes[index];
     level.snakes.erase(level.snakes.begin() + static_cast<std::ptrdiff_t>(index));
     if (!placeSnake(random, level, old.variant, index)) {

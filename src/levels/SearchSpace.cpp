@@ -7,9 +7,13 @@ namespace levels {
 
 namespace {
 
-int indexOf(Cell cell) { return cell.y * Level::maxBoardSize + cell.x; }
+int indexOf(Cell cell) {
+    return cell.y * Level::maxBoardSize + cell.x;
+}
 
-Cell cellAt(int index) { return {index % Level::maxBoardSize, index / Level::maxBoardSize}; }
+Cell cellAt(int index) {
+    return {index % Level::maxBoardSize, index / Level::maxBoardSize};
+}
 
 Side sideBetween(Cell from, Cell to) {
     if (to.x < from.x) return Side::Left;
@@ -54,8 +58,8 @@ std::uint64_t SearchSpace::stepped(std::uint64_t word, int snake, Cell target, S
     const std::uint64_t body =
         (((word >> bodyShift) << 2) | static_cast<std::uint64_t>(opposite(side))) & bodyMask;
     const bool parks = (exitLeftRows[target.y] >> target.x) & 1;
-    return (parks ? parked : onBoard) |
-           (static_cast<std::uint64_t>(indexOf(target)) << headShift) | (body << bodyShift);
+    return (parks ? parked : onBoard) | (static_cast<std::uint64_t>(indexOf(target)) << headShift) |
+           (body << bodyShift);
 }
 
 Cell SearchSpace::headOf(const State& state, int snake) const {

@@ -2,7 +2,9 @@
 
 namespace levels {
 
-Side opposite(Side side) { return static_cast<Side>(static_cast<int>(side) ^ 1); }
+Side opposite(Side side) {
+    return static_cast<Side>(static_cast<int>(side) ^ 1);
+}
 
 Cell neighbour(Cell cell, Side side) {
     switch (side) {

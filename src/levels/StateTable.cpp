@@ -18,7 +18,8 @@ std::uint64_t StateTable::hashOf(const std::uint64_t* state) const {
 }
 
 bool StateTable::equalAt(std::uint32_t index, const State& state) const {
-    return std::equal(state.begin(), state.begin() + stride, words.begin() + static_cast<std::ptrdiff_t>(index) * stride);
+    return std::equal(state.begin(), state.begin() + stride,
+                      words.begin() + static_cast<std::ptrdiff_t>(index) * stride);
 }
 
 std::pair<std::uint32_t, bool> StateTable::insert(const State& state) {

@@ -1,0 +1,87 @@
+#include "engine/ComponentRegistry.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+void ComponentRegistry::add(Component& component) {
+    setUps_.push_back(&component);
+    if (component.stages_ & Tick) ticks_.push_back(&component);
+    if (component.stages_ & LateTick) lateTicks_.push_back(&component);
+}
+
+void ComponentRegistry::addWorker(Component& component) {
+    if (component.isWorker_) return;
+    component.isWorker_ = true;
+    workers_.push_back(&component);
+}
+
+void ComponentRegistry::compact(std::vector<Component*>& list) {
+    std::erase(list, nullptr);
+}
+
+void ComponentRegistry::dropDestroyed() {
+    auto gone = [](Component* component) {
+        return component && component->object().isDestroyed();
+    };
+    for (auto* list : {&setUps_, &ticks_, &lateTicks_, &workers_}) {
+        std::replace_if(list->begin(), list->end(), gone, nullptr);
+        compact(*list);
+    }
+}
+
+// Components that arrive during the stage wait for the next frame.
+template <class Call>
+void ComponentRegistry::forEachLive(std::vector<Component*>& list, Call call) {
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = list[i];
+        if (!component || !component->created_ || !component->enabled_) continue;
+        const SceneObject& object = component->object();
+        if (object.isDestroyed() || !object.activeInHierarchy()) continue;
+        call(component, list[i]);
+    }
+}
+
+void ComponentRegistry::runSetUps() {
+    forEachLive(setUps_, [](Component* component, Component*& entry) {
+        entry = nullptr;
+        if (component->setUpDone_) return;
+        component->setUpDone_ = true;
+        component->setUp();
+    });
+    compact(setUps_);
+}
+
+void ComponentRegistry::runTicks() {
+    forEachLive(ticks_, [](Component* component, Component*&) {
+        if (component->setUpDone_) component->tick();
+    });
+}
+
+void ComponentRegistry::runLateTicks() {
+    forEachLive(lateTicks_, [](Component* component, Component*&) {
+        if (component->setUpDone_) component->lateTick();
+    });
+}
+
+// Routines and delayed calls go on while their object is inactive; they end
+// only with their object.
+void ComponentRegistry::runDueWork(double now, long frame) {
+    const std::size_t count = workers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = workers_[i];
+        if (!component || component->object().isDestroyed()) continue;
+        component->runDueWork(now, frame);
+        if (!component->hasPendingWork()) {
+            component->isWorker_ = false;
+            workers_[i] = nullptr;
+        }
+    }
+    compact(workers_);
+}
+
+}  // namespace engine
