@@ -2,6 +2,8 @@
 // end shows the animation while a parameter is raised.
 #pragma once
 
+#include <memory>
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@ namespace engine {
 class Animator : public Component {
 public:
     std::string_view typeName() const override { return "Animator"; }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<Animator>(*this); }
     void setBool(const std::string& name, bool value) { parameters_[name] = value; }
     bool getBool(std::string_view name) const;
     // Declares a parameter (false) so that the dump and tools list it.

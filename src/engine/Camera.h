@@ -2,6 +2,8 @@
 // screen's right and +y up; gives pointer rays and projects world points.
 #pragma once
 
+#include <memory>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -22,6 +24,7 @@ public:
     float background[4] = {0.1f, 0.12f, 0.16f, 1.0f};
 
     std::string_view typeName() const override { return "Camera"; }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<Camera>(*this); }
 
     // The ray through a screen point (pixels, y upward from the bottom-left).
     Ray screenPointToRay(glm::vec2 screenPoint) const;

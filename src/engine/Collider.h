@@ -27,6 +27,8 @@ public:
 
 protected:
     explicit Collider(bool isTrigger) : isTrigger_(isTrigger) {}
+    // A copy is a new volume: it joins the world when its object is enabled.
+    Collider(const Collider& other) : Component(other), isTrigger_(other.isTrigger_) {}
     void shapeChanged() { poseChanged(); }
 
 private:

@@ -54,11 +54,9 @@ CollisionVolume::CollisionVolume(const CollisionShape& shape)
     bounds_ = BoundingBox{center_ - extent, center_ + extent};
 }
 
-std::optional<double> CollisionVolume::rayEntry(glm::dvec3 origin,
-                                                glm::dvec3 unitDirection) const {
+std::optional<double> CollisionVolume::rayEntry(glm::dvec3 origin, glm::dvec3 unitDirection) const {
     if (!valid_) return std::nullopt;
-    return isSphere() ? sphereRayEntry(origin, unitDirection)
-                      : boxRayEntry(origin, unitDirection);
+    return isSphere() ? sphereRayEntry(origin, unitDirection) : boxRayEntry(origin, unitDirection);
 }
 
 std::optional<double> CollisionVolume::boxRayEntry(glm::dvec3 origin,
@@ -117,36 +115,48 @@ bool CollisionVolume::sphereOverlapsBox(const CollisionVolume& box) const {
     return radius_ + std::min({inward.x, inward.y, inward.z}) > contactTolerance;
 }
 
-// Separating axis test over the 3 + 3 face normals and 9 edge cross products.
+// Separating axis test over the 3 + 3 face normals and the 9 edge cross
+// products, worked in this box's frame: `turn` holds the other box's axes
+// there. Each axis compares the two projected radii with the projected gap
+// between the centres, in units of the axis' length.
 bool CollisionVolume::boxOverlapsBox(const CollisionVolume& other) const {
-    for (int axis = 0; axis < 3; ++axis) {
-        if (separatesBoxes(axes_[axis], other) || separatesBoxes(other.axes_[axis], other)) {
-            return false;
-        }
+    const glm::dmat3 turn = glm::transpose(axes_) * other.axes_;
+    glm::dmat3 size;  // |turn|, the weights of projected radii
+    for (int i = 0; i < 3; ++i) size[i] = glm::abs(turn[i]);
+    const glm::dvec3 gap = glm::transpose(axes_) * (other.center_ - center_);
+    const glm::dvec3& a = half_;
+    const glm::dvec3& b = other.half_;
+    // turn[j][i] is this box's axis i against the other's axis j.
+    auto separated = [](double radii, double distance, double length) {
+        return radii - std::abs(distance) <= contactTolerance * length;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const double theirs = b.x * size[0][i] + b.y * size[1][i] + b.z * size[2][i];
+        if (separated(a[i] + theirs, gap[i], 1.0)) return false;
     }
-    for (int mine = 0; mine < 3; ++mine) {
-        for (int theirs = 0; theirs < 3; ++theirs) {
-            if (separatesBoxes(glm::cross(axes_[mine], other.axes_[theirs]), other)) return false;
+    int zeros = 0;
+    for (int j = 0; j < 3; ++j) {
+        if (separated(glm::dot(a, size[j]) + b[j], glm::dot(gap, turn[j]), 1.0)) return false;
+        zeros += (turn[j].x == 0.0) + (turn[j].y == 0.0) + (turn[j].z == 0.0);
+    }
+    // Boxes square to each other (cells, most markers): edge axes repeat the faces.
+    if (zeros == 6) return true;
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3;
+            const int j2 = (j + 2) % 3;
+            const double length = std::sqrt(turn[j][i1] * turn[j][i1] + turn[j][i2] * turn[j][i2]);
+            // Near-parallel edges give no axis of their own; the faces cover them.
+            if (length < 1e-9) continue;
+            const double radii = a[i1] * size[j][i2] + a[i2] * size[j][i1] + b[j1] * size[j2][i] +
+                                 b[j2] * size[j1][i];
+            const double distance = gap[i2] * turn[j][i1] - gap[i1] * turn[j][i2];
+            if (separated(radii, distance, length)) return false;
         }
     }
     return true;
-}
-
-bool CollisionVolume::separatesBoxes(glm::dvec3 axis, const CollisionVolume& other) const {
-    const double length = glm::length(axis);
-    // Near-parallel edges give no axis of their own; the face normals cover them.
-    if (length < 1e-9) return false;
-    const glm::dvec3 unitAxis = axis / length;
-    const double gap = std::abs(glm::dot(other.center_ - center_, unitAxis));
-    return projectedRadius(unitAxis) + other.projectedRadius(unitAxis) - gap <= contactTolerance;
-}
-
-double CollisionVolume::projectedRadius(glm::dvec3 unitAxis) const {
-    double radius = 0.0;
-    for (int axis = 0; axis < 3; ++axis) {
-        radius += half_[axis] * std::abs(glm::dot(axes_[axis], unitAxis));
-    }
-    return radius;
 }
 
 }  // namespace engine

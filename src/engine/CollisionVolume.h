@@ -47,8 +47,6 @@ private:
     bool sphereOverlapsSphere(const CollisionVolume& other) const;
     bool sphereOverlapsBox(const CollisionVolume& box) const;
     bool boxOverlapsBox(const CollisionVolume& other) const;
-    bool separatesBoxes(glm::dvec3 axis, const CollisionVolume& other) const;
-    double projectedRadius(glm::dvec3 unitAxis) const;
     bool isSphere() const { return kind_ == CollisionShape::Kind::Sphere; }
 
     CollisionShape::Kind kind_ = CollisionShape::Kind::Box;

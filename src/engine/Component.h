@@ -21,7 +21,6 @@ class Component {
 public:
     Component() = default;
     virtual ~Component() = default;
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
     // Lifecycle, in order of first occurrence. See Scene for the frame order.
@@ -66,6 +65,10 @@ public:
     bool isInvoking(std::string_view name) const;
 
 protected:
+    // For clone(): a copy keeps the designer fields of the derived class and
+    // the enabled flag, and starts with no object, routines or calls.
+    Component(const Component& other) : enabled_(other.enabled_), stages_(other.stages_) {}
+
     // Makes an operation callable by name (delayed calls, host-style calls).
     void exposeOperation(std::string name, std::function<void()> operation);
 

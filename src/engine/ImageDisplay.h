@@ -3,6 +3,8 @@
 // plain rounded panel of that colour.
 #pragma once
 
+#include <memory>
+
 #include <string>
 
 #include "engine/Widget.h"
@@ -15,6 +17,7 @@ public:
     float cornerRadius = 24.0f;
 
     std::string_view typeName() const override { return "ImageDisplay"; }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<ImageDisplay>(*this); }
 };
 
 }  // namespace engine

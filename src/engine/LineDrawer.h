@@ -1,6 +1,8 @@
 // A line drawn through world points, with a width in world units.
 #pragma once
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ public:
     std::string style = "plain";
 
     std::string_view typeName() const override { return "LineDrawer"; }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<LineDrawer>(*this); }
     int positionCount() const { return static_cast<int>(points_.size()); }
     void setPositionCount(int count);
     void setPosition(int index, glm::vec3 point);

@@ -2,6 +2,8 @@
 // animates the particles from the time it was shown.
 #pragma once
 
+#include <memory>
+
 #include <glm/vec4.hpp>
 
 #include "engine/Component.h"
@@ -16,6 +18,7 @@ public:
     double startedAt = 0.0;
 
     std::string_view typeName() const override { return "ParticleEffect"; }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<ParticleEffect>(*this); }
     void onEnable() override;
 };
 

@@ -123,9 +123,11 @@ void PhysicsGrid::chooseLayout(const std::vector<Entry>& entries) {
     }
     region = padded(region, size);
     cellSize_ = size;
-    origin_ = region.min;
+    // Cell boundaries on whole multiples of the cell size: a ray then crosses
+    // the same cells however far the region reaches.
+    origin_ = glm::floor(region.min / size) * size;
     for (int axis = 0; axis < 3; ++axis) {
-        dims_[axis] = int(std::max(1.0, std::ceil((region.max[axis] - region.min[axis]) / size)));
+        dims_[axis] = int(std::max(1.0, std::ceil((region.max[axis] - origin_[axis]) / size)));
     }
 }
 

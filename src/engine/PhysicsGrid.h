@@ -32,10 +32,6 @@ public:
     // entries than the cell size was chosen for.
     bool isStale() const;
 
-    double cellSize() const { return cellSize_; }
-    glm::ivec3 dimensions() const { return dims_; }
-    std::size_t outsideCount() const { return outside_.size(); }
-
     // Visits every entry whose cells meet `bounds` (duplicates possible).
     template <typename Visit>
     void forEachNear(const BoundingBox& bounds, Visit&& visit) const;
@@ -109,6 +105,7 @@ void PhysicsGrid::forEachNear(const BoundingBox& bounds, Visit&& visit) const {
 template <typename Visit>
 void PhysicsGrid::forEachAlongRay(glm::dvec3 origin, glm::dvec3 direction, double limit,
                                   const double& nearest, Visit&& visit) const {
+    for (std::size_t i = 0; i < outside_.size(); ++i) visit(outside_[i]);
     RayWalk walk;
     if (!startWalk(origin, direction, limit, walk)) return;
     // Hits found exactly on a cell boundary must not hide an equal hit of a

@@ -75,9 +75,7 @@ struct PhysicsWorld::Impl {
         std::uint32_t slotA = 0;
         std::uint32_t slotB = 0;
 
-        bool operator<(const Pair& other) const {
-            return a != other.a ? a < other.a : b < other.b;
-        }
+        bool operator<(const Pair& other) const { return a != other.a ? a < other.a : b < other.b; }
         bool operator==(const Pair& other) const { return a == other.a && b == other.b; }
     };
     struct SlotRef {
@@ -237,7 +235,9 @@ void PhysicsWorld::setEnabled(ColliderId id, bool enabled) {
     impl_->placeInGrid(slot);
 }
 
-bool PhysicsWorld::contains(ColliderId id) const { return impl_->slotOf.contains(id); }
+bool PhysicsWorld::contains(ColliderId id) const {
+    return impl_->slotOf.contains(id);
+}
 
 std::optional<RayHit> PhysicsWorld::rayCast(glm::vec3 origin, glm::vec3 direction,
                                             float maxDistance, std::uint32_t layerMask) const {

@@ -68,7 +68,9 @@ public:
     // Nearest enabled collider on a layer of `layerMask` along the ray within
     // maxDistance (`unbounded` for none). A collider whose volume contains the
     // origin is never reported. `direction` need not be normalised; distance is
-    // measured in world units along the normalised direction.
+    // measured in world units along the normalised direction. An origin on a
+    // surface (within 1e-6) never reports that collider either; equal
+    // distances go to the lower handle.
     std::optional<RayHit> rayCast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                   std::uint32_t layerMask) const;
 
@@ -76,7 +78,8 @@ public:
     // trigger and appends this step's events, ordered by (a, b): a new pair
     // gives Enter then Stay; a pair that goes on gives Stay on every step; a
     // pair that ended, or one of whose colliders was disabled or removed since
-    // the last step, gives Exit. Volumes that only touch do not overlap.
+    // the last step, gives Exit. Volumes that only touch do not overlap: they
+    // must interpenetrate deeper than 1e-5. Layers do not matter here.
     void step(std::vector<Contact>& events);
 
 private:

@@ -2,6 +2,8 @@
 // downloaded picture or a video frame.
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +20,7 @@ public:
     unsigned version = 0;
 
     std::string_view typeName() const override { return "RawImageDisplay"; }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<RawImageDisplay>(*this); }
     void setPixels(int newWidth, int newHeight, std::vector<std::uint8_t> rgba);
 };
 

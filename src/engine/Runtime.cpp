@@ -156,6 +156,7 @@ Camera* Runtime::mainCamera() {
 ColliderId Runtime::registerCollider(Collider& collider) {
     const ColliderId id = physics_.add(collider.worldShape(), collider.object().layer(),
                                        collider.isTrigger());
+    if (id >= colliders_.size()) colliders_.resize(id + 1, nullptr);
     colliders_[id] = &collider;
     return id;
 }
@@ -178,15 +179,14 @@ void Runtime::unregisterCollider(Collider& collider) {
         }
     }
     physics_.remove(id);
-    colliders_.erase(collider.id());
+    if (id < colliders_.size()) colliders_[id] = nullptr;
     std::erase(movedColliders_, &collider);
 }
 
 void Runtime::colliderMoved(Collider& collider) { movedColliders_.push_back(&collider); }
 
 Collider* Runtime::colliderById(ColliderId id) const {
-    const auto found = colliders_.find(id);
-    return found == colliders_.end() ? nullptr : found->second;
+    return id < colliders_.size() ? colliders_[id] : nullptr;
 }
 
 void Runtime::syncColliders() {

@@ -151,7 +151,8 @@ private:
     glm::vec2 screenSize_;
     bool quitRequested_ = false;
 
-    std::unordered_map<ColliderId, Collider*> colliders_;
+    // By handle: the world numbers its colliders from 1 upward.
+    std::vector<Collider*> colliders_;
     std::vector<Collider*> movedColliders_;
     std::vector<Contact> contacts_;
     // Pairs in contact, so that a destroyed collider's partners hear the exit.

@@ -1,6 +1,8 @@
 // Plays one-shot clips through a mixer group, overlapping whatever plays.
 #pragma once
 
+#include <memory>
+
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
 
@@ -13,6 +15,7 @@ public:
     AudioMixer* output = nullptr;
 
     std::string_view typeName() const override { return "SoundEmitter"; }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<SoundEmitter>(*this); }
     void playOneShot(const AudioClip& clip, float volumeScale = 1.0f);
 };
 

@@ -2,6 +2,8 @@
 // object's largest scale.
 #pragma once
 
+#include <memory>
+
 #include <glm/vec3.hpp>
 
 #include "engine/Collider.h"
@@ -15,6 +17,7 @@ public:
         : Collider(isTrigger), radius_(radius), center_(center) {}
 
     std::string_view typeName() const override { return "SphereCollider"; }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<SphereCollider>(*this); }
     float radius() const { return radius_; }
     void setRadius(float radius);
     CollisionShape worldShape() const override;

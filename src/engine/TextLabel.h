@@ -1,6 +1,8 @@
 // A line of text in a screen rectangle.
 #pragma once
 
+#include <memory>
+
 #include <string>
 
 #include "engine/Widget.h"
@@ -18,6 +20,7 @@ public:
     bool bold = false;
 
     std::string_view typeName() const override { return "TextLabel"; }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<TextLabel>(*this); }
 };
 
 }  // namespace engine

@@ -403,21 +403,25 @@ private:
             << "pair " << a << "-" << b << " Bullet's contact distance " << distance;
     }
 
-    static std::string describeShape(const CollisionShape& s) {
-        char text[300];
-        std::snprintf(text, sizeof text,
-                      "kind %d c %.7g %.7g %.7g q %.7g %.7g %.7g %.7g h %.7g %.7g %.7g r %.7g",
-                      int(s.kind), s.center.x, s.center.y, s.center.z, s.rotation.w, s.rotation.x,
-                      s.rotation.y, s.rotation.z, s.halfExtents.x, s.halfExtents.y, s.halfExtents.z,
-                      s.radius);
+    // Full float precision, so that a failing case can be replayed.
+    static std::string describe(glm::vec3 v) {
+        char text[80];
+        std::snprintf(text, sizeof text, "(%.9g, %.9g, %.9g)", v.x, v.y, v.z);
         return text;
+    }
+    static std::string describeShape(const CollisionShape& shape) {
+        if (shape.kind == CollisionShape::Kind::Sphere) {
+            return "sphere at " + describe(shape.center) + " radius " +
+                   std::to_string(shape.radius);
+        }
+        const glm::quat q = shape.rotation;
+        return "box at " + describe(shape.center) + " half " + describe(shape.halfExtents) +
+               " turned w " + std::to_string(q.w) + " " + describe({q.x, q.y, q.z});
     }
     static std::string describeRay(glm::vec3 origin, glm::vec3 unit, float maxDistance,
                                    std::uint32_t mask) {
-        return "ray (" + std::to_string(origin.x) + ", " + std::to_string(origin.y) + ", " +
-               std::to_string(origin.z) + ") dir (" + std::to_string(unit.x) + ", " +
-               std::to_string(unit.y) + ", " + std::to_string(unit.z) + ") max " +
-               std::to_string(maxDistance) + " mask " + std::to_string(mask);
+        return "ray from " + describe(origin) + " along " + describe(unit) + " up to " +
+               std::to_string(maxDistance) + " on mask " + std::to_string(mask);
     }
 
     PhysicsWorld ours_;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
-#include <gtest/gtest.h>
 
 #include "engine/CollisionVolume.h"
 
@@ -97,8 +97,8 @@ TEST_F(PhysicsWorldTest, LayerMaskSelectsTheCollidersThatCount) {
         ColliderId expected;
     };
     const std::vector<Case> cases = {
-        {allLayers, onTwo},       {1u << 2, onTwo},          {1u << 31, onLast},
-        {1u << 7, noCollider},    {0u, noCollider},          {(1u << 31) | (1u << 7), onLast},
+        {allLayers, onTwo},    {1u << 2, onTwo}, {1u << 31, onLast},
+        {1u << 7, noCollider}, {0u, noCollider}, {(1u << 31) | (1u << 7), onLast},
         {~(1u << 2), onLast},
     };
     for (const Case& row : cases) {
@@ -117,8 +117,13 @@ TEST_F(PhysicsWorldTest, MaxDistanceBoundsWhereTheRayMayEnter) {
         bool hits;
     };
     const std::vector<Case> cases = {
-        {2.4999f, false}, {2.5f, true}, {2.5001f, true}, {unbounded, true},
-        {0.0f, false},    {-1.0f, false}, {std::numeric_limits<float>::quiet_NaN(), false},
+        {2.4999f, false},
+        {2.5f, true},
+        {2.5001f, true},
+        {unbounded, true},
+        {0.0f, false},
+        {-1.0f, false},
+        {std::numeric_limits<float>::quiet_NaN(), false},
     };
     for (const Case& row : cases) {
         // A short direction vector: distances are world units all the same.
@@ -154,9 +159,8 @@ TEST_F(PhysicsWorldTest, ProbeFromACellHitsTheNeighbourAndNeverItsOwnCell) {
         float distance;
     };
     const std::vector<Case> cases = {
-        {{1, 0, 0}, 2, 1, 0.55f},  {{-1, 0, 0}, 0, 1, 0.55f},
-        {{0, 1, 0}, 1, 2, 0.55f},  {{0, -1, 0}, 1, 0, 0.55f},
-        {{1, 1, 0}, 2, 2, 0.55f * root2},
+        {{1, 0, 0}, 2, 1, 0.55f},  {{-1, 0, 0}, 0, 1, 0.55f},        {{0, 1, 0}, 1, 2, 0.55f},
+        {{0, -1, 0}, 1, 0, 0.55f}, {{1, 1, 0}, 2, 2, 0.55f * root2},
     };
     for (const Case& row : cases) {
         const auto hit = world.rayCast({1, 1, 0}, row.direction, 1.0f, 1u << 16);
@@ -196,15 +200,17 @@ TEST_F(PhysicsWorldTest, OriginOnAFaceCountsAsInsideWhenPointingInAndMissesOther
 }
 
 TEST_F(PhysicsWorldTest, RotatedBoxesAreHitOnTheirOwnFaces) {
-    const ColliderId diamond = world.add(
-        CollisionShape::box({0, 0, 0}, glm::vec3(1.0f), turn(45, {0, 0, 1})), 0, false);
+    const ColliderId diamond =
+        world.add(CollisionShape::box({0, 0, 0}, glm::vec3(1.0f), turn(45, {0, 0, 1})), 0, false);
     struct Case {
         float height;
         float distance;  // negative: a miss
     };
     // An upright unit box would miss at 1.2; the diamond reaches out to sqrt(2).
     const std::vector<Case> cases = {
-        {0.0f, 5.0f - root2}, {1.2f, 5.0f - (root2 - 1.2f)}, {-0.5f, 5.0f - (root2 - 0.5f)},
+        {0.0f, 5.0f - root2},
+        {1.2f, 5.0f - (root2 - 1.2f)},
+        {-0.5f, 5.0f - (root2 - 0.5f)},
         {1.45f, -1.0f},
     };
     for (const Case& row : cases) {
@@ -235,10 +241,8 @@ TEST_F(PhysicsWorldTest, SpheresAreHitWhereTheRayEntersThem) {
         float distance;
     };
     const std::vector<Case> cases = {
-        {{0, 0, 0}, ball, 4.0f},
-        {{0.6f, 0, 0}, ball, 4.2f},
-        {{1.01f, 0, 0}, noCollider, 0.0f},
-        {{0, 0, 5.5f}, beyond, 3.5f},  // inside the first ball
+        {{0, 0, 0}, ball, 4.0f},           {{0.6f, 0, 0}, ball, 4.2f},
+        {{1.01f, 0, 0}, noCollider, 0.0f}, {{0, 0, 5.5f}, beyond, 3.5f},  // inside the first ball
         {{0, 0, 4.0f}, beyond, 5.0f},  // on the first ball's surface, pointing in
     };
     for (const Case& row : cases) {
@@ -399,7 +403,7 @@ TEST_F(PhysicsWorldTest, TriggerPairEntersStaysEveryStepAndExitsWhenApart) {
 }
 
 TEST_F(PhysicsWorldTest, MarkerJumpingACellLeavesOneAndEntersTheNext) {
-    const auto cells = board(3, 1);  // handles 1, 2, 3
+    board(3, 1);  // handles 1, 2, 3
     const ColliderId marker = box({0, 0, 0}, glm::vec3(0.2f), 8, false);
     EXPECT_EQ(step(), (Events{"Enter 1-4", "Stay 1-4"}));
     world.setShape(marker, CollisionShape::box({1, 0, 0}, glm::vec3(0.2f)));
@@ -413,16 +417,16 @@ TEST_F(PhysicsWorldTest, MarkerJumpingACellLeavesOneAndEntersTheNext) {
 
 TEST_F(PhysicsWorldTest, EventsOfAStepAreOrderedByPair) {
     const ColliderId area = box({0, 0, 0}, glm::vec3(5.0f), 0, true);  // 1
-    const ColliderId left = sphere({-2, 0, 0}, 1.0f);                   // 2
-    const ColliderId right = sphere({2, 0, 0}, 1.0f, 0, true);          // 3
-    const ColliderId between = box({-1, 0, 0}, glm::vec3(0.5f));        // 4
-    EXPECT_EQ(step(), (Events{"Enter 1-2", "Stay 1-2", "Enter 1-3", "Stay 1-3", "Enter 1-4",
-                              "Stay 1-4"}));
+    const ColliderId left = sphere({-2, 0, 0}, 1.0f);                  // 2
+    const ColliderId right = sphere({2, 0, 0}, 1.0f, 0, true);         // 3
+    const ColliderId between = box({-1, 0, 0}, glm::vec3(0.5f));       // 4
+    ASSERT_EQ((std::vector<ColliderId>{area, left, right, between}),
+              (std::vector<ColliderId>{1, 2, 3, 4}));
+    EXPECT_EQ(step(),
+              (Events{"Enter 1-2", "Stay 1-2", "Enter 1-3", "Stay 1-3", "Enter 1-4", "Stay 1-4"}));
     world.setShape(between, CollisionShape::box({1.5f, 0, 0}, glm::vec3(0.5f)));
     world.setShape(left, CollisionShape::sphere({-20, 0, 0}, 1.0f));
     EXPECT_EQ(step(), (Events{"Exit 1-2", "Stay 1-3", "Stay 1-4", "Enter 3-4", "Stay 3-4"}));
-    (void)area;
-    (void)right;
 }
 
 TEST_F(PhysicsWorldTest, DisablingEndsContactsAndEnablingStartsThemAfresh) {
@@ -448,6 +452,7 @@ TEST_F(PhysicsWorldTest, RemovingAColliderEndsItsContacts) {
     const ColliderId area = box({0, 0, 0}, glm::vec3(2.0f), 0, true);
     const ColliderId gone = sphere({1, 0, 0}, 0.5f);
     const ColliderId stays = sphere({-1, 0, 0}, 0.5f);
+    ASSERT_EQ((std::vector<ColliderId>{area, gone, stays}), (std::vector<ColliderId>{1, 2, 3}));
     step();
     world.remove(gone);
     EXPECT_EQ(step(), (Events{"Exit 1-2", "Stay 1-3"}));
@@ -455,7 +460,6 @@ TEST_F(PhysicsWorldTest, RemovingAColliderEndsItsContacts) {
     EXPECT_EQ(step(), (Events{"Stay 1-3", "Enter 1-4", "Stay 1-4"}));
     world.remove(area);
     EXPECT_EQ(step(), (Events{"Exit 1-3", "Exit 1-4"}));
-    (void)stays;
 }
 
 TEST_F(PhysicsWorldTest, OnlyPairsWithATriggerGiveEvents) {
@@ -469,9 +473,10 @@ TEST_F(PhysicsWorldTest, OnlyPairsWithATriggerGiveEvents) {
 }
 
 TEST_F(PhysicsWorldTest, StaticTriggersKeepStayingWhileOthersMove) {
-    board(4, 1);                                              // 1..4, apart
+    board(4, 1);                                                          // 1..4, apart
     const ColliderId overlay = box({0, 0, 0}, glm::vec3(0.3f), 0, true);  // 5, static
-    const ColliderId marker = box({3, 0, 0}, glm::vec3(0.2f));            // 6, moves
+    ASSERT_EQ(overlay, 5u);
+    const ColliderId marker = box({3, 0, 0}, glm::vec3(0.2f));  // 6, moves
     EXPECT_EQ(step(), (Events{"Enter 1-5", "Stay 1-5", "Enter 4-6", "Stay 4-6"}));
     for (int x = 2; x >= 0; --x) {
         world.setShape(marker, CollisionShape::box({float(x), 0, 0}, glm::vec3(0.2f)));
@@ -479,7 +484,6 @@ TEST_F(PhysicsWorldTest, StaticTriggersKeepStayingWhileOthersMove) {
         EXPECT_EQ(events.front(), "Stay 1-5") << x;
     }
     EXPECT_EQ(step(), (Events{"Stay 1-5", "Stay 1-6", "Stay 5-6"}));
-    (void)overlay;
 }
 
 struct OverlapCase {
@@ -508,8 +512,8 @@ TEST(PhysicsWorldOverlap, TouchingVolumesDoNotOverlapAndPenetratingOnesDo) {
         {"boxes sharing a face", Shape::box({0, 0, 0}, half), Shape::box({1, 0, 0}, half), false},
         {"boxes 1e-3 apart", Shape::box({0, 0, 0}, half), Shape::box({1.001f, 0, 0}, half), false},
         {"boxes 1e-3 deep", Shape::box({0, 0, 0}, half), Shape::box({0.999f, 0, 0}, half), true},
-        {"boxes within tolerance", Shape::box({0, 0, 0}, half),
-         Shape::box({0.999999f, 0, 0}, half), false},
+        {"boxes within tolerance", Shape::box({0, 0, 0}, half), Shape::box({0.999999f, 0, 0}, half),
+         false},
         {"box inside a box", Shape::box({0, 0, 0}, half), Shape::box({0.1f, 0, 0}, half / 4.0f),
          true},
         {"spheres touching", Shape::sphere({0, 0, 0}, 0.5f), Shape::sphere({1, 0, 0}, 0.5f), false},
@@ -531,7 +535,8 @@ TEST(PhysicsWorldOverlap, TouchingVolumesDoNotOverlapAndPenetratingOnesDo) {
         {"crossed ridges crossing", crossing.first, crossing.second, true},
     };
     // The ridge cases only test the edge axes if the broadphase lets them by.
-    ASSERT_TRUE(CollisionVolume(apart.first).bounds().overlaps(CollisionVolume(apart.second).bounds()));
+    ASSERT_TRUE(
+        CollisionVolume(apart.first).bounds().overlaps(CollisionVolume(apart.second).bounds()));
     for (const OverlapCase& row : cases) {
         PhysicsWorld world;
         world.add(row.first, 0, true);
