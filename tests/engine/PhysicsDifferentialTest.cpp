@@ -411,12 +411,15 @@ private:
     }
     static std::string describeShape(const CollisionShape& shape) {
         if (shape.kind == CollisionShape::Kind::Sphere) {
-            return "sphere at " + describe(shape.center) + " radius " +
-                   std::to_string(shape.radius);
+            char text[40];
+            std::snprintf(text, sizeof text, "%.9g", shape.radius);
+            return "sphere at " + describe(shape.center) + " radius " + text;
         }
         const glm::quat q = shape.rotation;
+        char turn[80];
+        std::snprintf(turn, sizeof turn, "(w %.9g, %.9g, %.9g, %.9g)", q.w, q.x, q.y, q.z);
         return "box at " + describe(shape.center) + " half " + describe(shape.halfExtents) +
-               " turned w " + std::to_string(q.w) + " " + describe({q.x, q.y, q.z});
+               " turned " + turn;
     }
     static std::string describeRay(glm::vec3 origin, glm::vec3 unit, float maxDistance,
                                    std::uint32_t mask) {
