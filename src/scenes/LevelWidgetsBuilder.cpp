@@ -36,7 +36,7 @@ void LevelWidgetsBuilder::build() {
 
 void LevelWidgetsBuilder::buildTopBar(WidgetFactory& make, engine::SceneObject& canvas,
                                       UImanager& controller) {
-    controller.levelText = &make.label("LevelLabel", canvas, "Level", {0.5f, 1.0f}, {560, 120}, 72);
+    controller.levelText = &make.label("LevelLabel", canvas, "Level", {0.5f, 1.0f}, {420, 120}, 64);
     controller.levelText->offsetMin.y -= 110;
     controller.levelText->offsetMax.y -= 110;
     auto top = [](engine::Button& button, float x) {
@@ -50,10 +50,10 @@ void LevelWidgetsBuilder::buildTopBar(WidgetFactory& make, engine::SceneObject& 
     top(make.button("RestartButton", canvas, "", "restart", {1.0f, 1.0f}, size,
                     [&controller] { controller.OnRestart(); }),
         -110);
-    engine::Button& sound = make.button("SoundButton", canvas, "", "", {1.0f, 1.0f}, size, [] {
+    engine::Button& sound = make.button("SoundButton", canvas, "", "", {0.0f, 1.0f}, size, [] {
         if (AudioManager::instance) AudioManager::instance->AudioEffectsMute();
     });
-    top(sound, -290);
+    top(sound, 280);
     engine::SceneObject& soundObject = sound.object();
     auto& on = make.panel("SoundOn", soundObject, {0.5f, 0.5f}, {110, 110}, glm::vec4(1.0f));
     on.picture = "sound-on";
