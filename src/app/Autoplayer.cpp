@@ -70,7 +70,8 @@ bool Autoplayer::playLevel(int buildIndex) {
     const long start = runtime_.frameCount();
     levels::Level level;
     try {
-        level = levels::LevelReader::readFile(scenes::GameScenes::levelFile(levelsFolder_, buildIndex));
+        level =
+            levels::LevelReader::readFile(scenes::GameScenes::levelFile(levelsFolder_, buildIndex));
     } catch (const levels::LevelError& error) {
         fail(buildIndex, error.what());
         return false;
@@ -94,8 +95,8 @@ bool Autoplayer::playLevel(int buildIndex) {
         fail(buildIndex, "no victory window after the last step");
         return false;
     }
-    runtime_.log().info("autoplay " + std::to_string(buildIndex) + " won frames=" +
-                        std::to_string(runtime_.frameCount() - start) +
+    runtime_.log().info("autoplay " + std::to_string(buildIndex) +
+                        " won frames=" + std::to_string(runtime_.frameCount() - start) +
                         " steps=" + std::to_string(solution.steps.size()));
     return true;
 }
@@ -138,7 +139,8 @@ bool Autoplayer::waitForRunOut(const levels::Level& level, int variant) {
     const auto gone = [&] {
         if (!group || !group->activeInHierarchy()) return true;
         for (engine::SceneObject* part : group->children()) {
-            if (part->name().rfind("Snake", 0) == 0 && onBoard(level, part->position())) return false;
+            if (part->name().rfind("Snake", 0) == 0 && onBoard(level, part->position()))
+                return false;
         }
         return true;
     };
@@ -162,8 +164,8 @@ bool Autoplayer::waitFor(const std::function<bool()>& ready, double seconds) {
 
 bool Autoplayer::clickButton(const std::string& name) {
     engine::SceneObject* object = find(name);
-    auto* button = object && object->activeInHierarchy() ? object->getComponent<engine::Button>()
-                                                         : nullptr;
+    auto* button =
+        object && object->activeInHierarchy() ? object->getComponent<engine::Button>() : nullptr;
     if (!button) return false;
     release();
     runtime_.input().setPointerPosition(button->screenRect().center());

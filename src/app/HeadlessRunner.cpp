@@ -11,11 +11,16 @@ namespace {
 
 engine::TouchPhase touchPhase(TouchPhase phase) {
     switch (phase) {
-        case TouchPhase::Began: return engine::TouchPhase::Began;
-        case TouchPhase::Moved: return engine::TouchPhase::Moved;
-        case TouchPhase::Stationary: return engine::TouchPhase::Stationary;
-        case TouchPhase::Ended: return engine::TouchPhase::Ended;
-        case TouchPhase::Canceled: return engine::TouchPhase::Canceled;
+        case TouchPhase::Began:
+            return engine::TouchPhase::Began;
+        case TouchPhase::Moved:
+            return engine::TouchPhase::Moved;
+        case TouchPhase::Stationary:
+            return engine::TouchPhase::Stationary;
+        case TouchPhase::Ended:
+            return engine::TouchPhase::Ended;
+        case TouchPhase::Canceled:
+            return engine::TouchPhase::Canceled;
     }
     return engine::TouchPhase::Canceled;
 }
@@ -54,53 +59,53 @@ bool HeadlessRunner::play(const ScriptCommand& command) {
     runtime_.startPendingScene();
     engine::Input& input = runtime_.input();
     const int line = command.line;
-    return std::visit(
-        Overloaded{
-            [&](const WaitCommand& wait) { return runFrames(wait.framesFor(fps_)); },
-            [&](const FramesCommand& frames) { return runFrames(frames.count); },
-            [&](const PressCommand& press) {
-                input.setPointerPosition(resolve(press.position, line));
-                input.setPointerHeld(true);
-                return runFrames(1);
-            },
-            [&](const MoveCommand& move) {
-                for (const ScriptPosition& position : move.positions) {
-                    input.setPointerPosition(resolve(position, line));
-                    if (!runFrames(1)) return false;
-                }
-                return true;
-            },
-            [&](const ReleaseCommand&) {
-                input.setPointerHeld(false);
-                return runFrames(1);
-            },
-            [&](const ClickCommand& click) {
-                input.setPointerPosition(buttonCentre(click.buttonName, line));
-                input.setPointerHeld(true);
-                if (!runFrames(1)) return false;
-                input.setPointerHeld(false);
-                return runFrames(1);
-            },
-            [&](const KeyCommand& key) {
-                if (auto parsed = engine::keyFromName(key.key)) input.setKeyHeld(*parsed, key.down);
-                return true;
-            },
-            [&](const AxisCommand& axis) {
-                input.setAxis(axis.axis, static_cast<float>(axis.value));
-                return true;
-            },
-            [&](const TouchCommand& touch) {
-                std::vector<engine::Touch> touches;
-                for (const TouchSample& sample : touch.samples) {
-                    touches.push_back({sample.fingerId, touchPhase(sample.phase),
-                                       resolve(sample.position, line)});
-                }
-                input.setTouches(std::move(touches));
-                return runFrames(1);
-            },
-            [&](const QuitCommand&) { return false; },
-        },
-        command.action);
+    return std::visit(Overloaded{
+                          [&](const WaitCommand& wait) { return runFrames(wait.framesFor(fps_)); },
+                          [&](const FramesCommand& frames) { return runFrames(frames.count); },
+                          [&](const PressCommand& press) {
+                              input.setPointerPosition(resolve(press.position, line));
+                              input.setPointerHeld(true);
+                              return runFrames(1);
+                          },
+                          [&](const MoveCommand& move) {
+                              for (const ScriptPosition& position : move.positions) {
+                                  input.setPointerPosition(resolve(position, line));
+                                  if (!runFrames(1)) return false;
+                              }
+                              return true;
+                          },
+                          [&](const ReleaseCommand&) {
+                              input.setPointerHeld(false);
+                              return runFrames(1);
+                          },
+                          [&](const ClickCommand& click) {
+                              input.setPointerPosition(buttonCentre(click.buttonName, line));
+                              input.setPointerHeld(true);
+                              if (!runFrames(1)) return false;
+                              input.setPointerHeld(false);
+                              return runFrames(1);
+                          },
+                          [&](const KeyCommand& key) {
+                              if (auto parsed = engine::keyFromName(key.key))
+                                  input.setKeyHeld(*parsed, key.down);
+                              return true;
+                          },
+                          [&](const AxisCommand& axis) {
+                              input.setAxis(axis.axis, static_cast<float>(axis.value));
+                              return true;
+                          },
+                          [&](const TouchCommand& touch) {
+                              std::vector<engine::Touch> touches;
+                              for (const TouchSample& sample : touch.samples) {
+                                  touches.push_back({sample.fingerId, touchPhase(sample.phase),
+                                                     resolve(sample.position, line)});
+                              }
+                              input.setTouches(std::move(touches));
+                              return runFrames(1);
+                          },
+                          [&](const QuitCommand&) { return false; },
+                      },
+                      command.action);
 }
 
 glm::vec2 HeadlessRunner::resolve(const ScriptPosition& position, int line) {
@@ -110,8 +115,8 @@ glm::vec2 HeadlessRunner::resolve(const ScriptPosition& position, int line) {
     const auto& cell = std::get<CellPosition>(position);
     engine::Camera* camera = runtime_.mainCamera();
     if (!camera) throw ScriptError(line, "no camera shows the board in this scene");
-    const glm::vec3 screen = camera->worldToScreenPoint(
-        {static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f});
+    const glm::vec3 screen =
+        camera->worldToScreenPoint({static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f});
     return {screen.x, screen.y};
 }
 

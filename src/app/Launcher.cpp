@@ -9,6 +9,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/StateDump.h"
+#include "app/WindowRunner.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Runtime.h"
 #include "scenes/GameScenes.h"
@@ -35,9 +36,10 @@ std::unique_ptr<engine::Runtime> Launcher::makeRuntime(const Options& options,
     log.setSink([&logStream](const engine::LogLine& line) {
         logStream << engine::Log::format(line) << '\n';
     });
-    runtime->openPreferences(options.dataDir.value_or(engine::PreferencesStore::defaultDataFolder()));
-    scenes::GameScenes::registerAll(*runtime,
-                                    options.levelsDir.value_or(scenes::GameScenes::defaultLevelsFolder()));
+    runtime->openPreferences(
+        options.dataDir.value_or(engine::PreferencesStore::defaultDataFolder()));
+    scenes::GameScenes::registerAll(
+        *runtime, options.levelsDir.value_or(scenes::GameScenes::defaultLevelsFolder()));
     if (options.scene.loadingScreen) {
         runtime->loadScene(StartScene::loadingName);
     } else {
@@ -101,6 +103,11 @@ int Launcher::runHeadless(const Options& options) {
         status = exitBadInput;
     }
     std::cout.flush();
+    if (options.screenshotPath &&
+        !WindowRunner::writeHeadlessScreenshot(*runtime, *options.screenshotPath) &&
+        status == exitOk) {
+        status = exitFailure;
+    }
     if (options.dumpPath && !StateDump::write(*runtime, *options.dumpPath)) {
         std::cerr << "snakegrid: cannot write the state dump to " << *options.dumpPath << '\n';
         return status == exitOk ? exitFailure : status;
@@ -126,9 +133,8 @@ int Launcher::main(int argc, const char* const* argv) {
     }
     try {
         if (!options.headless) {
-            std::cerr << "snakegrid: the desktop window is not built yet; running headless on "
-                         "the home screen\n";
-            options.headless = true;
+            if (!options.autoplay) return WindowRunner::run(options);
+            options.headless = true;  // autoplay always runs headless
         }
         if (options.autoplay) return runAutoplay(options);
         return runHeadless(options);

@@ -21,7 +21,12 @@ void writeObject(engine::JsonWriter& json, const engine::SceneObject& object) {
     json.key("layer").value(object.layer());
     json.key("activeSelf").value(object.activeSelf());
     json.key("active").value(object.activeInHierarchy());
-    json.key("position").beginArray().value(position.x).value(position.y).value(position.z).endArray();
+    json.key("position")
+        .beginArray()
+        .value(position.x)
+        .value(position.y)
+        .value(position.z)
+        .endArray();
     if (const auto* label = object.getComponent<engine::TextLabel>()) {
         json.key("text").value(label->text);
     }

@@ -5,11 +5,16 @@
 
 bool& CanMove::canMove(int variant) {
     switch (variant) {
-        case 2: return player2CanMoveToThisTile;
-        case 3: return player3CanMoveToThisTile;
-        case 4: return player4CanMoveToThisTile;
-        case 5: return player5CanMoveToThisTile;
-        default: return player1CanMoveToThisTile;
+        case 2:
+            return player2CanMoveToThisTile;
+        case 3:
+            return player3CanMoveToThisTile;
+        case 4:
+            return player4CanMoveToThisTile;
+        case 5:
+            return player5CanMoveToThisTile;
+        default:
+            return player1CanMoveToThisTile;
     }
 }
 

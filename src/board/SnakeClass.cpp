@@ -25,7 +25,9 @@ constexpr glm::vec4 blue{0.0f, 0.0f, 1.0f, 1.0f};
 constexpr int steppedBodyMarkers = 16;
 constexpr int glidingNodes = 21;
 
-bool levelPaused() { return UImanager::instance && UImanager::instance->isPaused; }
+bool levelPaused() {
+    return UImanager::instance && UImanager::instance->isPaused;
+}
 }  // namespace
 
 // ---- set-up and the late-tick cycle
@@ -99,9 +101,13 @@ void SnakeClass::onPointerDrag() {
     BorderHit();
 }
 
-void SnakeClass::onPointerUp() { isRayEnabled = false; }
+void SnakeClass::onPointerUp() {
+    isRayEnabled = false;
+}
 
-void SnakeClass::SnakeSelection() { selectVariant(1); }
+void SnakeClass::SnakeSelection() {
+    selectVariant(1);
+}
 
 bool SnakeClass::pointerRay(engine::Ray& out) const {
     engine::Camera* camera = runtime().mainCamera();
@@ -112,7 +118,8 @@ bool SnakeClass::pointerRay(engine::Ray& out) const {
 
 void SnakeClass::Move() {
     if (!isRayEnabled || !pointerRay(ray)) return;
-    const HitRecord hit = runtime().rayCast(ray, engine::unbounded, static_cast<std::uint32_t>(layer));
+    const HitRecord hit =
+        runtime().rayCast(ray, engine::unbounded, static_cast<std::uint32_t>(layer));
     if (hit) GettingGridProperties(hit);
     runtime().debug().line(ray.origin, hit.point, red);
 }
@@ -155,7 +162,9 @@ engine::Routine SnakeClass::AnimationStop(float time) {
 
 // ---- sensing and stepping
 
-void SnakeClass::GridBooleans() { lowerPassability(1); }
+void SnakeClass::GridBooleans() {
+    lowerPassability(1);
+}
 
 void SnakeClass::RaycastCheck() {
     castProbe({1.0f, 0.0f, 0.0f});
@@ -176,18 +185,25 @@ void SnakeClass::castProbe(glm::vec3 localDirection) {
     }
 }
 
-void SnakeClass::HitCheck(HitRecord hit) { raisePassability(hit, 1); }
+void SnakeClass::HitCheck(HitRecord hit) {
+    raisePassability(hit, 1);
+}
 
 void SnakeClass::NearestGrid() {
     if (levelPaused() || !pointerRay(ray)) return;
-    const HitRecord hit = runtime().rayCast(ray, engine::unbounded, static_cast<std::uint32_t>(layer));
+    const HitRecord hit =
+        runtime().rayCast(ray, engine::unbounded, static_cast<std::uint32_t>(layer));
     if (hit) MovetoNearestGrid(hit);
     runtime().debug().line(ray.origin, hit.point, red);
 }
 
-void SnakeClass::MovetoNearestGrid(HitRecord hit) { stepWhenSelectedAndFree(hit, 1); }
+void SnakeClass::MovetoNearestGrid(HitRecord hit) {
+    stepWhenSelectedAndFree(hit, 1);
+}
 
-void SnakeClass::GettingGridProperties(HitRecord hit) { stepOrShowBlocked(hit, 1); }
+void SnakeClass::GettingGridProperties(HitRecord hit) {
+    stepOrShowBlocked(hit, 1);
+}
 
 void SnakeClass::SnakeBehaviour(HitRecord hit) {
     isMoving = true;
@@ -245,22 +261,24 @@ void SnakeClass::SnakeSmoothMovement() {
     if (!isMoving) return;
     const float dt = frameTime();
     const glm::vec3 head = object().position();
-    Cursor->setPosition(engine::blend(Cursor->position(), head - glm::vec3(0, 0, 0.4f),
-                                      cursorSpeed * dt));
+    Cursor->setPosition(
+        engine::blend(Cursor->position(), head - glm::vec3(0, 0, 0.4f), cursorSpeed * dt));
     nodes[0]->setPosition(engine::blend(nodes[0]->position(), head, speed * dt));
     nodes[1]->setPosition(engine::blend(nodes[1]->position(), SnakeHead->position(), speed * dt));
     for (int k = 2; k < glidingNodes && k < static_cast<int>(nodes.size()); ++k) {
         const auto marker = static_cast<std::size_t>(k - 2);
         if (marker >= SnakeBody.size()) break;
         SceneObject* node = nodes[static_cast<std::size_t>(k)];
-        node->setPosition(engine::blend(node->position(), SnakeBody[marker]->position(), speed * dt));
+        node->setPosition(
+            engine::blend(node->position(), SnakeBody[marker]->position(), speed * dt));
     }
 }
 
 void SnakeClass::SmoothMovement(float time) {
     const float step = frameTime() * time;
     SnakeHead->setPosition(engine::moveTowards(SnakeHead->position(), object().position(), step));
-    SnakeBody[0]->setPosition(engine::moveTowards(SnakeBody[0]->position(), SnakeHead->position(), step));
+    SnakeBody[0]->setPosition(
+        engine::moveTowards(SnakeBody[0]->position(), SnakeHead->position(), step));
     for (std::size_t k = 1; k < glidingNodes && k < SnakeBody.size(); ++k) {
         SnakeBody[k]->setPosition(
             engine::moveTowards(SnakeBody[k]->position(), SnakeBody[k - 1]->position(), step));

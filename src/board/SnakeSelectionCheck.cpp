@@ -3,12 +3,18 @@
 namespace {
 bool* flagOf(int variant) {
     switch (variant) {
-        case 1: return &SnakeSelectionCheck::snake1Selected;
-        case 2: return &SnakeSelectionCheck::snake2Selected;
-        case 3: return &SnakeSelectionCheck::snake3Selected;
-        case 4: return &SnakeSelectionCheck::snake4Selected;
-        case 5: return &SnakeSelectionCheck::snake5Selected;
-        default: return nullptr;
+        case 1:
+            return &SnakeSelectionCheck::snake1Selected;
+        case 2:
+            return &SnakeSelectionCheck::snake2Selected;
+        case 3:
+            return &SnakeSelectionCheck::snake3Selected;
+        case 4:
+            return &SnakeSelectionCheck::snake4Selected;
+        case 5:
+            return &SnakeSelectionCheck::snake5Selected;
+        default:
+            return nullptr;
     }
 }
 }  // namespace

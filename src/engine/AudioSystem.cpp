@@ -17,13 +17,12 @@ AudioMixer& AudioSystem::mixer(const std::string& name) {
     return *mixers_.emplace(name, std::move(made)).first->second;
 }
 
-void AudioSystem::playOneShot(const AudioClip& clip, const AudioMixer* output,
-                              float volumeScale) {
+void AudioSystem::playOneShot(const AudioClip& clip, const AudioMixer* output, float volumeScale) {
     PlayedSound sound{log_->frame(), clip.name, output ? output->name() : std::string(),
                       volumeScale, output ? output->totalGainDb() : 0.0f};
     log_->trace("sound " + clip.name);
     if (listener_) listener_(sound);
-    played_.push_back(std::move(sound));
+    if (keepRecord_) played_.push_back(std::move(sound));
 }
 
 long AudioSystem::frameOf(std::string_view clip) const {

@@ -40,12 +40,15 @@ public:
     long frameOf(std::string_view clip) const;
     int countOf(std::string_view clip) const;
     void setPlayListener(PlayListener listener) { listener_ = std::move(listener); }
+    // The record is for tests and tools; a long windowed session turns it off.
+    void setKeepRecord(bool keep) { keepRecord_ = keep; }
 
 private:
     Log* log_;
     std::map<std::string, std::unique_ptr<AudioMixer>, std::less<>> mixers_;
     std::vector<PlayedSound> played_;
     PlayListener listener_;
+    bool keepRecord_ = true;
 };
 
 }  // namespace engine

@@ -17,7 +17,9 @@ public:
         : Collider(isTrigger), size_(size), center_(center) {}
 
     std::string_view typeName() const override { return "BoxCollider"; }
-    std::unique_ptr<Component> clone() const override { return std::make_unique<BoxCollider>(*this); }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<BoxCollider>(*this);
+    }
     glm::vec3 size() const { return size_; }
     glm::vec3 center() const { return center_; }
     void setSize(glm::vec3 size);

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-glm::vec2 Camera::screen() const { return runtime().screenSize(); }
+glm::vec2 Camera::screen() const {
+    return runtime().screenSize();
+}
 
 // Half width and height of the view at a depth (the depth is ignored when
 // orthographic).

@@ -24,9 +24,7 @@ void ComponentRegistry::compact(std::vector<Component*>& list) {
 }
 
 void ComponentRegistry::dropDestroyed() {
-    auto gone = [](Component* component) {
-        return component && component->object().isDestroyed();
-    };
+    auto gone = [](Component* component) { return component && component->object().isDestroyed(); };
     for (auto* list : {&setUps_, &ticks_, &lateTicks_, &workers_}) {
         std::replace_if(list->begin(), list->end(), gone, nullptr);
         compact(*list);

@@ -17,7 +17,9 @@ struct DebugLine {
 
 class DebugDraw {
 public:
-    void line(glm::vec3 from, glm::vec3 to, glm::vec4 color) { lines_.push_back({from, to, color}); }
+    void line(glm::vec3 from, glm::vec3 to, glm::vec4 color) {
+        lines_.push_back({from, to, color});
+    }
     const std::vector<DebugLine>& lines() const { return lines_; }
     void clear() { lines_.clear(); }
 

@@ -17,7 +17,9 @@ public:
     float cornerRadius = 24.0f;
 
     std::string_view typeName() const override { return "ImageDisplay"; }
-    std::unique_ptr<Component> clone() const override { return std::make_unique<ImageDisplay>(*this); }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<ImageDisplay>(*this);
+    }
 };
 
 }  // namespace engine

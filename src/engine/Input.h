@@ -14,8 +14,38 @@
 namespace engine {
 
 enum class Key {
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Space, Escape, Left, Right, Up, Down
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Space,
+    Escape,
+    Left,
+    Right,
+    Up,
+    Down
 };
 
 // "A".."Z", "Space", "Escape", "Left", "Right", "Up", "Down".

@@ -21,7 +21,9 @@ public:
     std::string style = "plain";
 
     std::string_view typeName() const override { return "LineDrawer"; }
-    std::unique_ptr<Component> clone() const override { return std::make_unique<LineDrawer>(*this); }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<LineDrawer>(*this);
+    }
     int positionCount() const { return static_cast<int>(points_.size()); }
     void setPositionCount(int count);
     void setPosition(int index, glm::vec3 point);

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void ParticleEffect::onEnable() { startedAt = runtime().time(); }
+void ParticleEffect::onEnable() {
+    startedAt = runtime().time();
+}
 
 }  // namespace engine

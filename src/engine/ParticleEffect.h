@@ -18,7 +18,9 @@ public:
     double startedAt = 0.0;
 
     std::string_view typeName() const override { return "ParticleEffect"; }
-    std::unique_ptr<Component> clone() const override { return std::make_unique<ParticleEffect>(*this); }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<ParticleEffect>(*this);
+    }
     void onEnable() override;
 };
 

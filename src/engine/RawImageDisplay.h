@@ -20,7 +20,9 @@ public:
     unsigned version = 0;
 
     std::string_view typeName() const override { return "RawImageDisplay"; }
-    std::unique_ptr<Component> clone() const override { return std::make_unique<RawImageDisplay>(*this); }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<RawImageDisplay>(*this);
+    }
     void setPixels(int newWidth, int newHeight, std::vector<std::uint8_t> rgba);
 };
 

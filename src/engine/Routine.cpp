@@ -10,7 +10,9 @@ namespace {
 // a wait of exactly N frames must end on frame N, not N + 1.
 constexpr double timeTolerance = 1e-7;
 
-Runtime& runtimeOf(Routine::Handle handle) { return handle.promise().owner->runtime(); }
+Runtime& runtimeOf(Routine::Handle handle) {
+    return handle.promise().owner->runtime();
+}
 }  // namespace
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -30,10 +32,14 @@ bool Routine::due(double now, long frame) const {
     const RoutineWait& wait = handle_.promise().wait;
     if (frame <= wait.sinceFrame) return false;
     switch (wait.kind) {
-        case RoutineWait::Kind::Seconds: return now + timeTolerance >= wait.wakeTime;
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::Condition: return wait.ready();
-        case RoutineWait::Kind::None: return false;
+        case RoutineWait::Kind::Seconds:
+            return now + timeTolerance >= wait.wakeTime;
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::Condition:
+            return wait.ready();
+        case RoutineWait::Kind::None:
+            return false;
     }
     return false;
 }

@@ -82,10 +82,16 @@ struct WaitUntil {
 };
 
 // Waits `seconds` of scaled game time: a time scale of 0 stops the wait.
-inline WaitSeconds waitSeconds(double seconds) { return WaitSeconds{seconds}; }
+inline WaitSeconds waitSeconds(double seconds) {
+    return WaitSeconds{seconds};
+}
 // Resumes on the next frame.
-inline NextFrame nextFrame() { return NextFrame{}; }
+inline NextFrame nextFrame() {
+    return NextFrame{};
+}
 // Resumes on the first frame on which `ready` answers true.
-inline WaitUntil waitUntil(std::function<bool()> ready) { return WaitUntil{std::move(ready)}; }
+inline WaitUntil waitUntil(std::function<bool()> ready) {
+    return WaitUntil{std::move(ready)};
+}
 
 }  // namespace engine

@@ -42,7 +42,9 @@ void Runtime::openPreferences(const std::string& dataFolder) {
     prefs_ = std::make_unique<PreferencesStore>(dataFolder, log_);
 }
 
-void Runtime::setHost(std::unique_ptr<HostActivity> host) { host_ = std::move(host); }
+void Runtime::setHost(std::unique_ptr<HostActivity> host) {
+    host_ = std::move(host);
+}
 
 void Runtime::callHost(std::string_view method) {
     log_.trace("host " + std::string(method));
@@ -154,8 +156,8 @@ Camera* Runtime::mainCamera() {
 }
 
 ColliderId Runtime::registerCollider(Collider& collider) {
-    const ColliderId id = physics_.add(collider.worldShape(), collider.object().layer(),
-                                       collider.isTrigger());
+    const ColliderId id =
+        physics_.add(collider.worldShape(), collider.object().layer(), collider.isTrigger());
     if (id >= colliders_.size()) colliders_.resize(id + 1, nullptr);
     colliders_[id] = &collider;
     return id;
@@ -183,7 +185,9 @@ void Runtime::unregisterCollider(Collider& collider) {
     std::erase(movedColliders_, &collider);
 }
 
-void Runtime::colliderMoved(Collider& collider) { movedColliders_.push_back(&collider); }
+void Runtime::colliderMoved(Collider& collider) {
+    movedColliders_.push_back(&collider);
+}
 
 Collider* Runtime::colliderById(ColliderId id) const {
     return id < colliders_.size() ? colliders_[id] : nullptr;
@@ -225,9 +229,15 @@ void Runtime::dispatchContact(const Contact& contact) {
             Component& component = *object.components()[i];
             if (!component.isActiveAndEnabled()) continue;
             switch (contact.phase) {
-                case ContactPhase::Enter: component.onTriggerEnter(other); break;
-                case ContactPhase::Stay: component.onTriggerStay(other); break;
-                case ContactPhase::Exit: component.onTriggerExit(other); break;
+                case ContactPhase::Enter:
+                    component.onTriggerEnter(other);
+                    break;
+                case ContactPhase::Stay:
+                    component.onTriggerStay(other);
+                    break;
+                case ContactPhase::Exit:
+                    component.onTriggerExit(other);
+                    break;
             }
         }
     };
@@ -236,15 +246,17 @@ void Runtime::dispatchContact(const Contact& contact) {
     if (colliderById(contact.b) == b && colliderById(contact.a) == a) send(*b, *a);
 }
 
+// Objects come parents first, in drawing order: the last button under the
+// point is the topmost, unless a modal panel drawn later covers it.
 Button* Runtime::buttonAt(glm::vec2 screenPoint) const {
     Button* top = nullptr;
     for (SceneObject* object : allObjects()) {
         if (!object->activeInHierarchy()) continue;
-        for (Button* button : object->getComponents<Button>()) {
-            if (button->enabled() && button->interactable &&
-                button->screenRect().contains(screenPoint)) {
-                top = button;
-            }
+        for (Widget* widget : object->getComponents<Widget>()) {
+            if (!widget->enabled() || !widget->screenRect().contains(screenPoint)) continue;
+            if (widget->blocksButtonsBelow) top = nullptr;
+            auto* button = dynamic_cast<Button*>(widget);
+            if (button && button->interactable) top = button;
         }
     }
     return top;

@@ -188,11 +188,6 @@ void Scene::finishBuilding() {
     }
 }
 
-
-
-
-
-
 void Scene::moveTo(SceneObject& root, Scene& target) {
     if (&target == this) return;
     if (building_) {

@@ -14,7 +14,9 @@ SceneObject::SceneObject(Scene& scene, std::string name)
 
 SceneObject::~SceneObject() = default;
 
-Runtime& SceneObject::runtime() const { return scene_->runtime(); }
+Runtime& SceneObject::runtime() const {
+    return scene_->runtime();
+}
 
 void SceneObject::setLayer(int layer) {
     layer_ = layer;

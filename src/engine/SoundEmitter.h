@@ -15,7 +15,9 @@ public:
     AudioMixer* output = nullptr;
 
     std::string_view typeName() const override { return "SoundEmitter"; }
-    std::unique_ptr<Component> clone() const override { return std::make_unique<SoundEmitter>(*this); }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<SoundEmitter>(*this);
+    }
     void playOneShot(const AudioClip& clip, float volumeScale = 1.0f);
 };
 

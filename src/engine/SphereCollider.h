@@ -17,7 +17,9 @@ public:
         : Collider(isTrigger), radius_(radius), center_(center) {}
 
     std::string_view typeName() const override { return "SphereCollider"; }
-    std::unique_ptr<Component> clone() const override { return std::make_unique<SphereCollider>(*this); }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<SphereCollider>(*this);
+    }
     float radius() const { return radius_; }
     void setRadius(float radius);
     CollisionShape worldShape() const override;

@@ -23,6 +23,9 @@ public:
     glm::vec2 offsetMin{0.0f};
     glm::vec2 offsetMax{0.0f};
     glm::vec4 color{1.0f};
+    // A modal panel: buttons drawn before it (under it) take no press
+    // inside its rectangle.
+    bool blocksButtonsBelow = false;
 
     ScreenRect screenRect() const;
     // Reference pixels to screen pixels.

@@ -40,7 +40,8 @@ void UImanager::setUp() {
     for (engine::SceneObject* emoji : Emojis) emoji->setActive(false);
     for (engine::SceneObject* word : GoodWords) word->setActive(false);
     if (isMaxLevelReached == 1) {
-        if (levelText) levelText->text = "Level - " + std::to_string(sceneIndexafterMaxLevelReached);
+        if (levelText)
+            levelText->text = "Level - " + std::to_string(sceneIndexafterMaxLevelReached);
     } else {
         if (levelText) levelText->text = "Level - " + std::to_string(sceneIndex);
         game.log().info("Haaha");

@@ -3,7 +3,9 @@
 #include "engine/LineDrawer.h"
 #include "engine/SceneObject.h"
 
-void LineRendererPath::setUp() { Lr = object().getComponent<engine::LineDrawer>(); }
+void LineRendererPath::setUp() {
+    Lr = object().getComponent<engine::LineDrawer>();
+}
 
 void LineRendererPath::tick() {
     if (!Lr || !origin || !Destination) return;

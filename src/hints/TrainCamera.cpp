@@ -5,7 +5,9 @@
 #include "engine/SceneObject.h"
 #include "engine/VectorMath.h"
 
-void TrainCamera::onCreate() { trs = &object(); }
+void TrainCamera::onCreate() {
+    trs = &object();
+}
 
 // An aim point on the camera itself leaves the rotation as it is.
 void TrainCamera::lateTick() {

@@ -12,4 +12,6 @@ void AdManager::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void AdManager::ShowAd() { runtime().callHost("ShowBaiAD"); }
+void AdManager::ShowAd() {
+    runtime().callHost("ShowBaiAD");
+}

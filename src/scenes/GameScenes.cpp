@@ -53,6 +53,8 @@ void GameScenes::registerStatics(engine::StaticsRegistry& statics) {
     statics.add("snake5Selected", [] { return SnakeSelectionCheck::snake5Selected; });
 }
 
-std::string GameScenes::defaultLevelsFolder() { return SNAKEGRID_LEVELS_DIR; }
+std::string GameScenes::defaultLevelsFolder() {
+    return SNAKEGRID_LEVELS_DIR;
+}
 
 }  // namespace scenes

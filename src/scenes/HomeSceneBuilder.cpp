@@ -34,14 +34,16 @@ void HomeSceneBuilder::build(engine::Scene& scene) {
     WidgetFactory make(scene);
     engine::SceneObject& canvas = make.canvas("Canvas");
     make.label("Title", canvas, "Snake Grid", {0.5f, 0.74f}, {1000, 220}, 150).bold = true;
-    make.label("Tagline", canvas, "Slide every snake off the board", {0.5f, 0.66f}, {1000, 100}, 54);
+    make.label("Tagline", canvas, "Slide every snake off the board", {0.5f, 0.66f}, {1000, 100},
+               54);
     make.button("PlayButton", canvas, "Play", "play", {0.5f, 0.45f}, {620, 180},
                 [&manager] { manager.PlayButton(); });
     make.button("MoreGamesButton", canvas, "More games", "more", {0.5f, 0.34f}, {620, 150},
                 [&manager] { manager.MoreGame(); });
-    engine::Button& toggle = make.button("SoundButton", canvas, "", "", {0.5f, 0.22f}, {150, 150}, [] {
-        if (AudioMainMenu::instance) AudioMainMenu::instance->AudioEffectsMute();
-    });
+    engine::Button& toggle =
+        make.button("SoundButton", canvas, "", "", {0.5f, 0.22f}, {150, 150}, [] {
+            if (AudioMainMenu::instance) AudioMainMenu::instance->AudioEffectsMute();
+        });
     auto& on = make.panel("SoundOn", toggle.object(), {0.5f, 0.5f}, {110, 110}, glm::vec4(1.0f));
     on.picture = "sound-on";
     auto& off = make.panel("SoundOff", toggle.object(), {0.5f, 0.5f}, {110, 110}, glm::vec4(1.0f));

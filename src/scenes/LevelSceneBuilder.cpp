@@ -38,11 +38,16 @@ std::string cellName(levels::Cell cell) {
 
 SnakeClass& addSnakeComponent(SceneObject& object, int variant) {
     switch (variant) {
-        case 2: return object.addComponent<Snake2>();
-        case 3: return object.addComponent<Snake3>();
-        case 4: return object.addComponent<Snake4>();
-        case 5: return object.addComponent<Snake5>();
-        default: return object.addComponent<Snake1>();
+        case 2:
+            return object.addComponent<Snake2>();
+        case 3:
+            return object.addComponent<Snake3>();
+        case 4:
+            return object.addComponent<Snake4>();
+        case 5:
+            return object.addComponent<Snake5>();
+        default:
+            return object.addComponent<Snake1>();
     }
 }
 
@@ -167,8 +172,8 @@ void LevelSceneBuilder::buildSnake(const levels::SnakeSpec& spec, SceneObject& a
     snake.GridLayer = 1u << gridLayer;
     snake.SnakeHead = &marker(scene_, "SnakeHead", spec.cells[1], group, glm::vec3(0.6f));
     for (std::size_t i = 2; i < spec.cells.size(); ++i) {
-        snake.SnakeBody.push_back(&marker(scene_, "SnakeBody" + std::to_string(i - 2), spec.cells[i],
-                                          group, glm::vec3(0.6f)));
+        snake.SnakeBody.push_back(&marker(scene_, "SnakeBody" + std::to_string(i - 2),
+                                          spec.cells[i], group, glm::vec3(0.6f)));
     }
     for (std::size_t i = 0; i < spec.cells.size(); ++i) {
         SceneObject& node = scene_.createObject("Node" + std::to_string(i), &group);

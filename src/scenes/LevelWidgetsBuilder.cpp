@@ -17,7 +17,7 @@ namespace {
 constexpr glm::vec4 dim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 card{0.16f, 0.19f, 0.27f, 0.97f};
 constexpr std::array<const char*, 6> emojis{"😀", "🥳", "😎", "🤩", "🎉", "👏"};
-constexpr std::array<const char*, 6> praise{"Great!",   "Awesome!", "Brilliant!",
+constexpr std::array<const char*, 6> praise{"Great!",  "Awesome!",   "Brilliant!",
                                             "Superb!", "Fantastic!", "Well done!"};
 }  // namespace
 
@@ -81,23 +81,28 @@ engine::SceneObject& LevelWidgetsBuilder::buildPauseOverlay(WidgetFactory& make,
 engine::SceneObject& LevelWidgetsBuilder::buildVictoryWindow(WidgetFactory& make,
                                                              engine::SceneObject& canvas,
                                                              UImanager& controller) {
-    engine::SceneObject& window = make.fullPanel("VictoryWindow", canvas, dim).object();
-    engine::SceneObject& box = make.panel("VictoryCard", window, {0.5f, 0.5f}, {880, 1080}, card).object();
+    auto& windowPanel = make.fullPanel("VictoryWindow", canvas, dim);
+    windowPanel.blocksButtonsBelow = true;  // no pausing over a won level
+    engine::SceneObject& window = windowPanel.object();
+    engine::SceneObject& box =
+        make.panel("VictoryCard", window, {0.5f, 0.5f}, {880, 1080}, card).object();
     make.label("VictoryTitle", box, "Level complete", {0.5f, 0.88f}, {800, 120}, 80);
     engine::SceneObject& emojiHolder = scene_.createObject("Emojis", &box);
     emojiHolder.addComponent<engine::Widget>().fill();
     for (std::size_t i = 0; i < emojis.size(); ++i) {
-        make.label("Emoji" + std::to_string(i), emojiHolder, emojis[i], {0.5f, 0.62f}, {400, 300}, 240);
+        make.label("Emoji" + std::to_string(i), emojiHolder, emojis[i], {0.5f, 0.62f}, {400, 300},
+                   240);
     }
     engine::SceneObject& wordHolder = scene_.createObject("GoodWords", &box);
     wordHolder.addComponent<engine::Widget>().fill();
     for (std::size_t i = 0; i < praise.size(); ++i) {
-        make.label("GoodWord" + std::to_string(i), wordHolder, praise[i], {0.5f, 0.38f}, {800, 140}, 96);
+        make.label("GoodWord" + std::to_string(i), wordHolder, praise[i], {0.5f, 0.38f}, {800, 140},
+                   96);
     }
     const glm::vec2 size{560, 150};
-    make.button("NextButton", box, "Next", "next", {0.5f, 0.2f}, size,
+    make.button("NextButton", box, "Next", "next", {0.5f, 0.265f}, size,
                 [&controller] { controller.NextLevel(); });
-    make.button("HomeButton", box, "Home", "home", {0.5f, 0.07f}, size,
+    make.button("HomeButton", box, "Home", "home", {0.5f, 0.1f}, size,
                 [&controller] { controller.Home(); });
     controller.EmojisHolder = &emojiHolder;
     controller.GoodWordsHolder = &wordHolder;

@@ -8,7 +8,9 @@
 
 namespace scenes {
 
-void LoadingProgress::setUp() { startedAt_ = runtime().time(); }
+void LoadingProgress::setUp() {
+    startedAt_ = runtime().time();
+}
 
 void LoadingProgress::tick() {
     auto* bar = object().getComponent<engine::ImageDisplay>();

@@ -21,7 +21,8 @@ void LoadingSceneBuilder::build(engine::Scene& scene) {
     engine::SceneObject& canvas = make.canvas("Canvas");
     make.label("LoadingLabel", canvas, "Loading…", {0.5f, 0.55f}, {900, 160}, 96);
     make.panel("ProgressTrack", canvas, {0.5f, 0.45f}, {720, 44}, {1.0f, 1.0f, 1.0f, 0.15f});
-    auto& bar = make.panel("ProgressBar", canvas, {0.5f, 0.45f}, {720, 44}, {0.98f, 0.78f, 0.25f, 1.0f});
+    auto& bar =
+        make.panel("ProgressBar", canvas, {0.5f, 0.45f}, {720, 44}, {0.98f, 0.78f, 0.25f, 1.0f});
     bar.object().addComponent<LoadingProgress>();
 }
 

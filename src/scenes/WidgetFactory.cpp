@@ -22,8 +22,8 @@ engine::ImageDisplay& WidgetFactory::panel(const std::string& name, engine::Scen
     return image;
 }
 
-engine::ImageDisplay& WidgetFactory::fullPanel(const std::string& name,
-                                               engine::SceneObject& parent, glm::vec4 colour) {
+engine::ImageDisplay& WidgetFactory::fullPanel(const std::string& name, engine::SceneObject& parent,
+                                               glm::vec4 colour) {
     auto& image = scene_.createObject(name, &parent).addComponent<engine::ImageDisplay>();
     image.fill();
     image.color = colour;

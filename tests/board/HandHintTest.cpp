@@ -14,7 +14,9 @@ snake 2 3,4 2,4 1,4
 hands 2
 )";
 
-bool visible(GameFixture& game, const char* name) { return game.object(name)->activeInHierarchy(); }
+bool visible(GameFixture& game, const char* name) {
+    return game.object(name)->activeInHierarchy();
+}
 
 TEST(HandHints, TheFirstHandShowsAndTheSecondWaitsHidden) {
     GameFixture game(withHands, 5);

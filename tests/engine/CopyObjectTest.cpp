@@ -2,12 +2,12 @@
 // that can be copied, as new objects in play of their own.
 #include <gtest/gtest.h>
 
+#include "EngineFixture.h"
 #include "engine/BoxCollider.h"
 #include "engine/LineDrawer.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "EngineFixture.h"
 
 namespace engine::test {
 namespace {

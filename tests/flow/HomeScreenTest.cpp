@@ -8,9 +8,13 @@
 
 namespace {
 
-std::string level() { return "snakegrid-level 1\nsize 4 3\nexit 3,1 right\nsnake 1 2,1 1,1 0,1\n"; }
+std::string level() {
+    return "snakegrid-level 1\nsize 4 3\nexit 3,1 right\nsnake 1 2,1 1,1 0,1\n";
+}
 
-std::map<int, std::string> levels() { return {{1, level()}, {2, level()}, {3, level()}}; }
+std::map<int, std::string> levels() {
+    return {{1, level()}, {2, level()}, {3, level()}};
+}
 
 float effectsLevel(GameFixture& game) {
     return game.runtime().audio().mixer("Effects").getFloat("VolumeEffects");

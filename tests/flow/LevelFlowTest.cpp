@@ -14,7 +14,9 @@ std::string level(int snakeY = 1) {
            " 1," + std::to_string(snakeY) + " 0," + std::to_string(snakeY) + "\n";
 }
 
-int buildIndex(GameFixture& game) { return game.scene().buildIndex(); }
+int buildIndex(GameFixture& game) {
+    return game.scene().buildIndex();
+}
 
 void winAndWaitForTheWindow(GameFixture& game) {
     game.drag({2, 1}, {3, 1});

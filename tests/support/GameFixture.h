@@ -12,13 +12,13 @@
 
 #include <glm/vec2.hpp>
 
+#include "board/SnakeSelectionCheck.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "board/SnakeSelectionCheck.h"
 #include "flow/LevelManager.h"
 #include "flow/UImanager.h"
 #include "scenes/GameScenes.h"
@@ -145,7 +145,8 @@ private:
     }
     void start(int startScene) {
         resetStatics();
-        runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeSettings{{1080.0f, 1920.0f}, 7});
+        runtime_ =
+            std::make_unique<engine::Runtime>(engine::RuntimeSettings{{1080.0f, 1920.0f}, 7});
         runtime_->log().setKeepLines(true);
         runtime_->log().setTracing(true);
         runtime_->openPreferences(dataFolder_.string());

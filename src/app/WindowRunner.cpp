@@ -1,0 +1,150 @@
+#include "app/WindowRunner.h"
+
+#include <iostream>
+
+#include "engine/Runtime.h"
+
+#ifdef SNAKEGRID_WITH_WINDOW
+
+#include <chrono>
+#include <memory>
+
+#include "app/Launcher.h"
+#include "app/StateDump.h"
+#include "frontend/FramePacer.h"
+#include "frontend/FrontendError.h"
+#include "frontend/GameWindow.h"
+#include "frontend/OffscreenShot.h"
+#include "frontend/SoundPlayer.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The sound player, opened once the first frame is on screen (finding out
+// that there is no audio device can take a while), and the runtime's play
+// listener that feeds it; the listener goes before the player does.
+class SoundHookup {
+public:
+    explicit SoundHookup(engine::AudioSystem& audio) : audio_(audio) {
+        audio_.setKeepRecord(false);
+        audio_.setPlayListener([this](const engine::PlayedSound& sound) {
+            if (player_) player_->play(sound);
+        });
+    }
+    ~SoundHookup() { audio_.setPlayListener({}); }
+    SoundHookup(const SoundHookup&) = delete;
+    SoundHookup& operator=(const SoundHookup&) = delete;
+
+    void open(engine::Log& log) {
+        if (!player_) player_ = std::make_unique<frontend::SoundPlayer>(log);
+    }
+    void followMixers() {
+        if (player_) player_->followMixers(audio_);
+    }
+
+private:
+    engine::AudioSystem& audio_;
+    std::unique_ptr<frontend::SoundPlayer> player_;
+};
+
+long millisecondsSince(Clock::time_point start) {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
+// Frames until the window closes, the game quits or the frame cap is reached.
+void playFrames(engine::Runtime& runtime, frontend::GameWindow& window, SoundHookup& sound,
+                const Options& options, Clock::time_point started) {
+    frontend::FramePacer pacer(options.fps);
+    bool presented = false;
+    for (long frames = 0;;) {
+        if (!window.pumpEvents(runtime)) return;
+        runtime.frame(pacer.frameSeconds());
+        ++frames;
+        sound.followMixers();
+        if (window.present(runtime) && !presented) {
+            presented = true;
+            runtime.log().info("first frame presented after " +
+                               std::to_string(millisecondsSince(started)) + " ms");
+            sound.open(runtime.log());
+        }
+        if (runtime.quitRequested() || (options.frames && frames >= *options.frames)) return;
+        pacer.waitForNextFrame(window.minimised());
+    }
+}
+
+}  // namespace
+
+int WindowRunner::run(const Options& options) {
+    const Clock::time_point started = Clock::now();
+    if (options.scriptPath) {
+        std::cerr << "snakegrid: input scripts are played in headless runs only; the window "
+                     "ignores --script\n";
+    }
+    auto runtime = Launcher::makeRuntime(options, std::cerr);
+    const ScreenSize size = options.screenSize();
+    std::unique_ptr<frontend::GameWindow> window;
+    try {
+        window = std::make_unique<frontend::GameWindow>(
+            frontend::WindowSettings{size.width, size.height, "Snake Grid"}, runtime->log());
+    } catch (const frontend::FrontendError& error) {
+        std::cerr << "snakegrid: " << error.what() << '\n';
+        return Launcher::exitFailure;
+    }
+    runtime->setScreenSize(window->drawableSize());
+    SoundHookup sound(runtime->audio());
+
+    int status = Launcher::exitOk;
+    try {
+        playFrames(*runtime, *window, sound, options, started);
+    } catch (const engine::SceneBuildError& error) {
+        runtime->log().error(error.what());
+        std::cerr << "snakegrid: " << error.what() << '\n';
+        status = Launcher::exitBadInput;
+    }
+    if (options.screenshotPath) {
+        std::string error;
+        if (!window->saveScreenshot(*runtime, *options.screenshotPath, error)) {
+            std::cerr << "snakegrid: cannot write the screenshot to " << *options.screenshotPath
+                      << ": " << error << '\n';
+            if (status == Launcher::exitOk) status = Launcher::exitFailure;
+        }
+    }
+    if (options.dumpPath && !StateDump::write(*runtime, *options.dumpPath)) {
+        std::cerr << "snakegrid: cannot write the state dump to " << *options.dumpPath << '\n';
+        if (status == Launcher::exitOk) status = Launcher::exitFailure;
+    }
+    return status;
+}
+
+bool WindowRunner::writeHeadlessScreenshot(engine::Runtime& runtime, const std::string& path) {
+    std::string error;
+    if (frontend::OffscreenShot::write(runtime, path, error)) return true;
+    std::cerr << "snakegrid: cannot write the screenshot to " << path << ": " << error << '\n';
+    return false;
+}
+
+}  // namespace app
+
+#else
+
+#include "app/Launcher.h"
+
+namespace app {
+
+int WindowRunner::run(const Options&) {
+    std::cerr << "snakegrid: this build has no desktop window; run it with --headless\n";
+    return Launcher::exitFailure;
+}
+
+bool WindowRunner::writeHeadlessScreenshot(engine::Runtime&, const std::string& path) {
+    std::cerr << "snakegrid: this build has no front end to draw the screenshot " << path << '\n';
+    return false;
+}
+
+}  // namespace app
+
+#endif

@@ -1,0 +1,47 @@
+// Draws the board in world space: the exit road leading off the board, the
+// wall around it, the cells as rounded tiles over a darker plate (a subtle
+// grid between them) and the exit cell with arrows pointing the way out.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace engine {
+class LineDrawer;
+class SceneObject;
+}  // namespace engine
+
+namespace frontend {
+
+class Painter;
+class SceneInventory;
+class WorldView;
+
+class BoardPainter {
+public:
+    BoardPainter(Painter& painter, const WorldView& view, glm::vec4 backdrop)
+        : painter_(painter), view_(view), backdrop_(backdrop) {}
+
+    void draw(const SceneInventory& scene);
+    // Chevrons along a direction: `count` of them from `start`, `spacing` pixels apart.
+    void chevrons(glm::vec2 start, glm::vec2 direction, int count, float spacing, float size,
+                  glm::vec4 colour);
+
+private:
+    void road(const engine::LineDrawer& path);
+    void walls(const SceneInventory& scene);
+    void cells(const SceneInventory& scene);
+    void exitCell(const engine::LineDrawer& path);
+    bool onRoad(glm::vec3 world, const SceneInventory& scene) const;
+    // A square of `side` world units centred on a world point, in pixels.
+    void square(glm::vec3 centre, float side, float radius, glm::vec2 nudge, glm::vec4 colour);
+
+    Painter& painter_;
+    const WorldView& view_;
+    glm::vec4 backdrop_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,34 @@
+#include "frontend/FramePacer.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace frontend {
+
+FramePacer::FramePacer(int fps)
+    : period_(std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(1.0 / std::max(fps, 1)))),
+      due_(Clock::now()),
+      lastFrame_(Clock::now()) {}
+
+double FramePacer::frameSeconds() {
+    const Clock::time_point now = Clock::now();
+    const double seconds = started_ ? std::chrono::duration<double>(now - lastFrame_).count()
+                                    : std::chrono::duration<double>(period_).count();
+    started_ = true;
+    lastFrame_ = now;
+    return std::clamp(seconds, 0.0, maxFrameSeconds);
+}
+
+void FramePacer::waitForNextFrame(bool hidden) {
+    const Clock::duration period = hidden ? std::chrono::duration_cast<Clock::duration>(
+                                                std::chrono::duration<double>(1.0 / hiddenFps))
+                                          : period_;
+    due_ += period;
+    const Clock::time_point now = Clock::now();
+    // Far behind (a stall, or vsync already waited): start counting afresh.
+    if (due_ < now - period) due_ = now;
+    std::this_thread::sleep_until(due_);
+}
+
+}  // namespace frontend

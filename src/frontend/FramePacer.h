@@ -1,0 +1,32 @@
+// Paces the window's frames at a fixed rate when vsync does not (or no redraw
+// happens): the loop sleeps until the next frame is due instead of spinning.
+#pragma once
+
+#include <chrono>
+
+namespace frontend {
+
+class FramePacer {
+public:
+    // The longest frame time handed to the game, so a stall is not a leap.
+    static constexpr double maxFrameSeconds = 0.1;
+    // Frames per second while the window is minimised.
+    static constexpr int hiddenFps = 10;
+
+    explicit FramePacer(int fps);
+
+    // Real seconds since the previous call (the first call gives one period).
+    double frameSeconds();
+    // Sleeps until the next frame is due; `hidden` slows the pace.
+    void waitForNextFrame(bool hidden);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::duration period_;
+    Clock::time_point due_;
+    Clock::time_point lastFrame_;
+    bool started_ = false;
+};
+
+}  // namespace frontend

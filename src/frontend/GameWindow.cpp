@@ -1,0 +1,193 @@
+#include "frontend/GameWindow.h"
+
+#include <cstring>
+
+#include "engine/Runtime.h"
+#include "frontend/BoardFit.h"
+#include "frontend/FrameCapture.h"
+#include "frontend/FrontendError.h"
+#include "frontend/InputCollector.h"
+#include "frontend/InputPump.h"
+#include "frontend/KeyShortcuts.h"
+#include "frontend/PngFile.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/SdlContext.h"
+#include "frontend/SdlHandles.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr int minimumWidth = 240;
+constexpr int minimumHeight = 320;
+
+// Drivers without a display draw in software.
+bool softwareOnly() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+RendererHandle makeRenderer(SDL_Window* window) {
+    if (!softwareOnly()) {
+        if (RendererHandle made{SDL_CreateRenderer(
+                window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)}) {
+            return made;
+        }
+    }
+    // The software renderer draws into the window's own framebuffer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    RendererHandle made{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)};
+    if (!made)
+        throw FrontendError(std::string("cannot make a renderer for the window: ") +
+                            SDL_GetError());
+    return made;
+}
+
+}  // namespace
+
+// Declared in the order they are made; they are freed the other way round.
+struct GameWindow::Parts {
+    SdlContext sdl{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
+    WindowHandle window;
+    RendererHandle renderer;
+    std::unique_ptr<SceneRenderer> scene;
+    InputCollector input;
+    BoardFit fit;
+    PointerMapping mapping;
+    bool minimised = false;
+    bool redraw = true;
+    bool closed = false;
+    bool back = false;
+    bool resized = false;
+
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) closed = true;
+        if (event.type == SDL_WINDOWEVENT) windowEvent(event.window);
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            redraw = true;
+        }
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) shortcut(event.key.keysym.scancode);
+        if (const auto made = InputPump::translate(event, mapping)) input.push(*made);
+    }
+
+    // Escape and Back act at once; F3 shows the debug lines of the frame.
+    void shortcut(SDL_Scancode key) {
+        if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) back = true;
+        if (key == SDL_SCANCODE_F3) scene->setDebugLines(!scene->debugLines());
+    }
+
+    void windowEvent(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                closed = true;
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                minimised = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                minimised = false;
+                redraw = true;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                resized = true;
+                redraw = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                redraw = true;
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+GameWindow::GameWindow(const WindowSettings& settings, engine::Log& log) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    parts_ = std::make_unique<Parts>();
+    parts_->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!parts_->window)
+        throw FrontendError(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(parts_->window.get(), minimumWidth, minimumHeight);
+    parts_->renderer = makeRenderer(parts_->window.get());
+    SDL_SetRenderDrawBlendMode(parts_->renderer.get(), SDL_BLENDMODE_BLEND);
+    parts_->scene = std::make_unique<SceneRenderer>(parts_->renderer.get(), log);
+}
+
+GameWindow::~GameWindow() = default;
+
+glm::vec2 GameWindow::drawableSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(parts_->renderer.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+bool GameWindow::minimised() const {
+    return parts_->minimised;
+}
+
+void GameWindow::syncScreen(engine::Runtime& runtime) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(parts_->window.get(), &width, &height);
+    const glm::vec2 drawable = drawableSize();
+    parts_->mapping =
+        PointerMapping({static_cast<float>(width), static_cast<float>(height)}, drawable);
+    if (drawable.x > 0.0f && drawable.y > 0.0f && runtime.screenSize() != drawable) {
+        runtime.setScreenSize(drawable);
+        parts_->redraw = true;
+    }
+}
+
+bool GameWindow::pumpEvents(engine::Runtime& runtime) {
+    syncScreen(runtime);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        parts_->handle(event);
+        // Later pointer events of the same batch map onto the new size.
+        if (parts_->resized) {
+            parts_->resized = false;
+            syncScreen(runtime);
+        }
+    }
+    parts_->input.applyFrame(runtime.input());
+    if (parts_->back) {
+        parts_->back = false;
+        KeyShortcuts::back(runtime);
+    }
+    parts_->fit.apply(runtime);
+    return !parts_->closed;
+}
+
+bool GameWindow::present(engine::Runtime& runtime) {
+    if (parts_->minimised) return false;
+    parts_->fit.apply(runtime);
+    const bool changed = parts_->scene->prepare(runtime);
+    if (!changed && !parts_->redraw) return false;
+    parts_->scene->draw();
+    SDL_RenderPresent(parts_->renderer.get());
+    parts_->redraw = false;
+    return true;
+}
+
+bool GameWindow::saveScreenshot(engine::Runtime& runtime, const std::string& path,
+                                std::string& error) {
+    parts_->fit.apply(runtime);
+    parts_->scene->prepare(runtime);
+    parts_->scene->draw();
+    const Image frame = FrameCapture::read(parts_->renderer.get());
+    SDL_RenderPresent(parts_->renderer.get());
+    if (frame.empty()) {
+        error = std::string("cannot read the window's pixels: ") + SDL_GetError();
+        return false;
+    }
+    return PngFile::write(path, frame, error);
+}
+
+}  // namespace frontend

@@ -1,0 +1,53 @@
+// The desktop window: a resizable, high-DPI aware portrait window whose
+// drawable pixels are the engine's screen. It feeds mouse, touch and keys into
+// the engine's input, keeps the board in view, draws the scene and writes
+// screenshots. Only frames that look different are drawn again.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+class Log;
+class Runtime;
+}  // namespace engine
+
+namespace frontend {
+
+struct WindowSettings {
+    int width = 540;
+    int height = 960;
+    std::string title = "Snake Grid";
+};
+
+class GameWindow {
+public:
+    // Throws FrontendError when no window or renderer can be made.
+    GameWindow(const WindowSettings& settings, engine::Log& log);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Drawable pixels, which may be more than the window's points.
+    glm::vec2 drawableSize() const;
+    bool minimised() const;
+
+    // Reads the pending events into the runtime's input for the next frame;
+    // false once the window was closed.
+    bool pumpEvents(engine::Runtime& runtime);
+    // Draws and shows the frame; false when nothing was shown (minimised, or
+    // the frame looks exactly like the one on screen).
+    bool present(engine::Runtime& runtime);
+    // Draws the frame and writes it as a PNG; false with the reason in `error`.
+    bool saveScreenshot(engine::Runtime& runtime, const std::string& path, std::string& error);
+
+private:
+    struct Parts;
+    void syncScreen(engine::Runtime& runtime);
+
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace frontend

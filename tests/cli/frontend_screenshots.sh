@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Offscreen screenshots of headless runs: the home screen, a level at its
+# start, a level mid-drag, the pause overlay and the victory window, each
+# checked for what must be on it. The pictures are kept in
+# $BINARY_DIR/artifacts/ for a look.
+set -euo pipefail
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+checker="$SOURCE_DIR/tests/cli/frontend_shots.py"
+artifacts="${BINARY_DIR:-$work}/artifacts"
+mkdir -p "$artifacts" "$work/levels"
+
+fail() {
+    echo "frontend screenshots: $*" >&2
+    exit 1
+}
+
+# A 5x5 board: the blue snake heads for the exit on the right, the orange one
+# waits in the top-left corner; the tutorial hand points at the blue head.
+cat > "$work/levels/001.level" <<'LEVEL'
+snakegrid-level 1
+size 5 5
+exit 4,2 right
+snake 1 2,2 1,2 0,2
+snake 2 1,4 0,4 0,3
+hands 1
+LEVEL
+
+printf 'wait 0.5\n' > "$work/start.txt"
+printf 'wait 0.3\npress 2,2\nmove 3,2\nwait 0.1\n' > "$work/drag.txt"
+printf 'wait 0.3\nclick PauseButton\nwait 0.2\n' > "$work/pause.txt"
+cat > "$work/victory.txt" <<'SCRIPT'
+wait 0.3
+press 2,2
+move 3,2
+move 3,2
+move 4,2
+move 4,2
+release
+wait 1.5
+press 1,4
+move 2,4
+move 2,4
+move 3,4
+move 3,4
+move 4,4
+move 4,4
+move 4,3
+move 4,3
+move 4,2
+move 4,2
+release
+wait 5
+SCRIPT
+
+# shot NAME SCENE SCRIPT: a headless run that ends with a screenshot.
+shot() {
+    local name=$1 scene=$2 script=$3 status=0
+    SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --levels "$work/levels" --scene "$scene" \
+        --screen 540x960 --seed 3 --script "$work/$script.txt" --data-dir "$work/data-$name" \
+        --screenshot "$work/$name.png" > "$work/$name.log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || { cat "$work/$name.log" >&2; fail "the $name run exited $status"; }
+    [ -s "$work/$name.png" ] || fail "the $name run wrote no screenshot"
+    cp "$work/$name.png" "$artifacts/frontend_$name.png"
+}
+
+shot home 0 start
+shot level 1 start
+shot drag 1 drag
+shot pause 1 pause
+shot victory 1 victory
+grep -q "onlyonce" "$work/victory.log" || fail "the victory run did not win the level"
+
+python3 "$checker" home "$work/home.png"
+python3 "$checker" level "$work/level.png"
+python3 "$checker" drag "$work/level.png" "$work/drag.png"
+python3 "$checker" pause "$work/level.png" "$work/pause.png"
+python3 "$checker" victory "$work/victory.png"
+
+# The checker itself must notice a picture that lacks what it looks for.
+if python3 "$checker" level "$work/home.png" 2> /dev/null; then fail "the checker took the home screen for a level"; fi
+if python3 "$checker" victory "$work/level.png" 2> /dev/null; then fail "the checker took a level for the victory window"; fi
+
+# A screenshot that cannot be written is a failure with a message.
+status=0
+SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --frames 2 --data-dir "$work/data-bad" \
+    --screenshot "$work/no-such-folder/shot.png" > /dev/null 2> "$work/bad.err" || status=$?
+[ "$status" -eq 1 ] || fail "an unwritable screenshot exited $status, not 1"
+grep -q "cannot write the screenshot" "$work/bad.err" || fail "no message for an unwritable screenshot"
+echo "frontend screenshots: all five pictures hold what they should"

@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""Checks the game's screenshots for what must be on them.
+
+    frontend_shots.py home HOME.png
+    frontend_shots.py level START.png
+    frontend_shots.py drag START.png DRAG.png
+    frontend_shots.py pause START.png PAUSE.png
+    frontend_shots.py victory VICTORY.png
+    frontend_shots.py exit LEVEL.png   prints the exit cell's centre and the
+                                       cell pitch in pixels: X Y PITCH
+
+Reads 8-bit RGBA PNG files with the standard library only and exits 1 with a
+message naming what is missing.
+"""
+import struct
+import sys
+import zlib
+
+TILE = (56, 64, 82)
+BLUE = (0, 115, 178)
+ORANGE = (230, 158, 0)
+EXIT = (33, 115, 92)
+BUTTON = (250, 199, 64)
+CARD = (40, 47, 67)
+WHITE = (255, 255, 255)
+
+
+def paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    if pa <= pb and pa <= pc:
+        return a
+    return b if pb <= pc else c
+
+
+class Image:
+    def __init__(self, path):
+        self.path = path
+        data = open(path, "rb").read()
+        if data[:8] != b"\x89PNG\r\n\x1a\n":
+            raise SystemExit(f"{path}: not a PNG file")
+        at, chunks = 8, b""
+        while at < len(data):
+            length, kind = struct.unpack(">I4s", data[at:at + 8])
+            body = data[at + 8:at + 8 + length]
+            at += 12 + length
+            if kind == b"IHDR":
+                self.width, self.height, depth, colour = struct.unpack(">IIBB", body[:10])
+                if depth != 8 or colour != 6:
+                    raise SystemExit(f"{path}: expected 8-bit RGBA, got depth {depth} type {colour}")
+            elif kind == b"IDAT":
+                chunks += body
+        self.rows = self._unfilter(zlib.decompress(chunks))
+
+    def _unfilter(self, raw):
+        stride = self.width * 4
+        rows, previous, at = [], bytearray(stride), 0
+        for _ in range(self.height):
+            kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+            at += 1 + stride
+            if kind == 1:
+                for i in range(4, stride):
+                    line[i] = (line[i] + line[i - 4]) & 255
+            elif kind == 2:
+                line = bytearray((x + y) & 255 for x, y in zip(line, previous))
+            elif kind == 3:
+                for i in range(stride):
+                    left = line[i - 4] if i >= 4 else 0
+                    line[i] = (line[i] + (left + previous[i]) // 2) & 255
+            elif kind == 4:
+                for i in range(stride):
+                    left = line[i - 4] if i >= 4 else 0
+                    corner = previous[i - 4] if i >= 4 else 0
+                    line[i] = (line[i] + paeth(left, previous[i], corner)) & 255
+            rows.append(line)
+            previous = line
+        return rows
+
+    def pixels(self, box=(0.0, 0.0, 1.0, 1.0), step=2):
+        """RGB pixels of a box given as fractions (left, top, right, bottom)."""
+        x0, x1 = int(box[0] * self.width), int(box[2] * self.width)
+        y0, y1 = int(box[1] * self.height), int(box[3] * self.height)
+        for y in range(y0, y1, step):
+            row = self.rows[y]
+            for x in range(x0, x1, step):
+                yield x, y, (row[4 * x], row[4 * x + 1], row[4 * x + 2])
+
+
+def near(colour, target, tolerance=14):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, target))
+
+
+def fraction(image, target, box=(0.0, 0.0, 1.0, 1.0), tolerance=14):
+    seen = [near(c, target, tolerance) for _, _, c in image.pixels(box)]
+    return sum(seen) / max(len(seen), 1)
+
+
+def centroid(image, target):
+    xs = [x for x, _, c in image.pixels() if near(c, target, 10)]
+    return sum(xs) / len(xs) if xs else None
+
+
+def luminance(image, box):
+    values = [0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2] for _, _, c in image.pixels(box, step=3)]
+    return sum(values) / max(len(values), 1)
+
+
+def hand_pixels(image):
+    # The tutorial hand's bright yellow skin, on the board (below the top bar).
+    return sum(1 for _, _, c in image.pixels((0.0, 0.2, 1.0, 0.9))
+               if c[0] > 220 and c[1] > 185 and c[2] < 120)
+
+
+def expect(condition, image, what):
+    if not condition:
+        raise SystemExit(f"{image.path}: {what}")
+
+
+BOARD = (0.1, 0.25, 0.9, 0.8)
+
+
+def check_home(home):
+    expect(fraction(home, BUTTON, (0.35, 0.52, 0.65, 0.58), 30) > 0.5, home, "no Play button in the middle")
+    expect(fraction(home, WHITE, (0.05, 0.21, 0.95, 0.31), 40) > 0.03, home, "no title text")
+    expect(fraction(home, BLUE) == 0, home, "a snake on the home screen")
+
+
+def check_level(start):
+    expect(fraction(start, TILE, BOARD) > 0.15, start, "too few board cells in the cell colour")
+    expect(fraction(start, BLUE, BOARD, 10) > 0.01, start, "no blue snake")
+    expect(fraction(start, ORANGE, BOARD, 10) > 0.005, start, "no orange snake")
+    expect(fraction(start, EXIT, BOARD, 10) > 0.005, start, "no exit cell")
+    expect(hand_pixels(start) > 60, start, "no tutorial hand")
+
+
+def check_drag(start, drag):
+    before, after = centroid(start, BLUE), centroid(drag, BLUE)
+    expect(after is not None, drag, "the dragged snake is gone")
+    expect(after > before + 10, drag, f"the snake did not move toward the exit ({before:.0f} -> {after:.0f} px)")
+    expect(hand_pixels(drag) < 20, drag, "the tutorial hand is still shown while dragging")
+
+
+def check_pause(start, pause):
+    # The board's right-hand column, clear of the overlay's buttons.
+    side = (0.78, 0.52, 0.88, 0.72)
+    board, dimmed = luminance(start, side), luminance(pause, side)
+    expect(dimmed < 0.65 * board, pause, f"the overlay does not darken the board ({board:.0f} -> {dimmed:.0f})")
+    expect(fraction(pause, BUTTON, (0.3, 0.45, 0.7, 0.5), 30) > 0.4, pause, "no Resume button")
+
+
+def check_victory(victory):
+    expect(fraction(victory, CARD, (0.15, 0.3, 0.85, 0.4)) > 0.4, victory, "no victory card over the board")
+    colourful = sum(1 for _, _, c in victory.pixels((0.3, 0.34, 0.7, 0.5))
+                    if max(c) - min(c) > 120)
+    expect(colourful > 200, victory, "no emoji on the victory card")
+    expect(fraction(victory, BLUE, BOARD, 10) == 0, victory, "a snake is still on the board")
+    expect(fraction(victory, BUTTON, (0.3, 0.68, 0.7, 0.72), 30) > 0.4, victory, "no Next button")
+
+
+def print_exit(level):
+    # The exit tile is 0.88 of a cell wide.
+    cells = [(x, y) for x, y, c in level.pixels(step=1) if near(c, EXIT, 6)]
+    expect(len(cells) > 50, level, "no exit cell")
+    xs, ys = [x for x, _ in cells], [y for _, y in cells]
+    pitch = (max(xs) - min(xs) + 1) / 0.88
+    print(f"{(min(xs) + max(xs)) / 2:.0f} {(min(ys) + max(ys)) / 2:.0f} {pitch:.0f}")
+
+
+CHECKS = {"exit": print_exit, "home": check_home, "level": check_level, "drag": check_drag,
+          "pause": check_pause, "victory": check_victory}
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3 or sys.argv[1] not in CHECKS:
+        raise SystemExit(__doc__)
+    CHECKS[sys.argv[1]](*[Image(path) for path in sys.argv[2:]])

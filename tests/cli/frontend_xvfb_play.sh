@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The real window under Xvfb, played with real X events from xdotool: a
+# mouse drag takes the snake from its head cell to the exit and the victory
+# window comes up; Escape pauses a level and quits from the home screen.
+# Skips (exit 77) when Xvfb or xdotool is missing.
+set -euo pipefail
+command -v Xvfb > /dev/null || { echo "frontend xvfb play: Xvfb is not installed; skipped"; exit 77; }
+command -v xdotool > /dev/null || { echo "frontend xvfb play: xdotool is not installed; skipped"; exit 77; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+checker="$SOURCE_DIR/tests/cli/frontend_shots.py"
+
+fail() {
+    echo "frontend xvfb play: $*" >&2
+    [ -f "$work/game.log" ] && cat "$work/game.log" >&2
+    exit 1
+}
+
+display=""
+for n in $(seq 120 250); do
+    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free X display"
+Xvfb "$display" -screen 0 1024x1024x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 200); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
+export DISPLAY="$display"
+
+# A 4x3 board: the snake's head on cell 1,1, the exit two cells to its right.
+mkdir -p "$work/levels"
+printf 'snakegrid-level 1\nsize 4 3\nexit 3,1 right\nsnake 1 1,1 0,1 0,0\n' > "$work/levels/004.level"
+
+# Where the exit is drawn in a 540x960 window, from an offscreen picture.
+SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --levels "$work/levels" --scene 4 --screen 540x960 \
+    --frames 2 --data-dir "$work/probe" --screenshot "$work/probe.png" > /dev/null
+read -r exit_x exit_y pitch < <(python3 "$checker" exit "$work/probe.png")
+head_x=$((exit_x - 2 * pitch))
+
+# start SCENE: the window in the background, once it shows its first frame.
+start() {
+    "$SNAKEGRID" --levels "$work/levels" --scene "$1" --data-dir "$work/data-$1" --dump "$work/dump.json" \
+        --trace 2> "$work/game.log" &
+    game_pid=$!
+    for _ in $(seq 1 200); do
+        grep -q "first frame presented" "$work/game.log" && break
+        kill -0 "$game_pid" 2> /dev/null || fail "the window exited before its first frame"
+        sleep 0.05
+    done
+    grep -q "first frame presented" "$work/game.log" || fail "no first frame within ten seconds"
+    window=$(xdotool search --sync --name "Snake Grid" | head -1)
+    [ -n "$window" ] || fail "no window named Snake Grid"
+    xdotool windowfocus --sync "$window" 2> /dev/null || true
+}
+
+# await TEXT SECONDS: waits until the log holds a line ending in TEXT.
+await() {
+    for _ in $(seq 1 $(($2 * 20))); do
+        grep -q "$1\$" "$work/game.log" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# stop: ends the window as a desktop would (SIGTERM) and waits for its dump.
+stop() {
+    kill -TERM "$game_pid"
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    [ "$status" -eq 0 ] || fail "the window exited $status"
+}
+
+# active NAME: whether the dump shows the object NAME active.
+active() {
+    python3 - "$work/dump.json" "$1" << 'PY'
+import json, sys
+objects = json.load(open(sys.argv[1]))["objects"]
+found = [o for o in objects if o["path"].split("/")[-1] == sys.argv[2]]
+print("yes" if found and found[0]["active"] else "no")
+PY
+}
+
+# A drag with real mouse events from the head to the exit wins the level.
+start 4
+xdotool mousemove --window "$window" "$head_x" "$exit_y"
+sleep 0.2
+xdotool mousedown 1
+sleep 0.2
+for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --window "$window" $((head_x + step * pitch / 4)) "$exit_y"
+    sleep 0.05
+done
+sleep 0.2
+xdotool mouseup 1
+await "info onlyonce" 5 || fail "the drag did not take the snake out"
+# The victory window comes with its sound, four seconds after the win.
+await "trace sound victoryPanelSound" 10 || fail "no victory window sound"
+stop
+[ "$(active VictoryWindow)" = yes ] || fail "no victory window four seconds after the win"
+
+# Escape pauses a level.
+start 4
+xdotool key --window "$window" Escape
+await "trace timescale 0" 5 || fail "Escape did not stop the clock"
+stop
+[ "$(active PauseOverlay)" = yes ] || fail "Escape did not pause the level"
+
+# Escape on the home screen quits by itself.
+start 0
+xdotool key --window "$window" Escape
+for _ in $(seq 1 100); do kill -0 "$game_pid" 2> /dev/null || break; sleep 0.05; done
+if kill -0 "$game_pid" 2> /dev/null; then fail "Escape on the home screen did not quit"; fi
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "quitting from the home screen exited $status"
+echo "frontend xvfb play: dragged to victory, paused with Escape, quit from home"
