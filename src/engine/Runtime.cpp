@@ -19,8 +19,7 @@ constexpr int persistentBuildIndex = -1;
 }  // namespace
 
 Runtime::Runtime(RuntimeSettings settings)
-    : settings_(settings),
-      audio_(log_),
+    : audio_(log_),
       random_(settings.seed),
       host_(std::make_unique<DesktopHostActivity>()),
       persistent_(std::make_unique<Scene>(*this, persistentBuildIndex, "Survivors")),

@@ -126,7 +126,6 @@ private:
     void sendPointerCall(void (Component::*call)());
     void flushDestroyed();
 
-    RuntimeSettings settings_;
     Log log_;
     Input input_;
     PhysicsWorld physics_;

@@ -44,7 +44,6 @@ public:
     std::vector<SceneObject*> roots() const;
     // Every live object, parents before children.
     std::vector<SceneObject*> objectsInHierarchyOrder() const;
-    std::size_t objectCount() const { return objects_.size(); }
 
     // While building, creation calls wait until the builder is done.
     bool building() const { return building_; }
@@ -68,11 +67,8 @@ public:
 private:
     friend class SceneObject;
 
-    template <class Call>
-    static void forEachLiveComponent(const std::vector<SceneObject*>& objects, Call call);
     void moveNow(SceneObject& root, Scene& target);
     void markDestroyed(SceneObject& object);
-    void release(SceneObject& object);
 
     Runtime* runtime_;
     int buildIndex_;
