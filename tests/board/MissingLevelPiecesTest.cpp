@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "board/GameManager.h"
 #include "board/Snake1.h"
@@ -15,7 +18,8 @@
 namespace {
 
 TEST(MissingLevelPieces, ASnakeWithoutAnExitPathReportsItAndSitsStill) {
-    const auto folder = std::filesystem::temp_directory_path() / "snakegrid-missing-pieces";
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("snakegrid-missing-pieces-" + std::to_string(getpid()));
     engine::Runtime runtime;
     runtime.log().setKeepLines(true);
     runtime.openPreferences(folder.string());

@@ -1,6 +1,7 @@
 // The snakegrid-levels commands run in-process: their output lines and their exit
 // status for good levels, bad levels and bad command lines.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -33,7 +34,10 @@ ToolRun run(const std::vector<std::string>& words) {
 class LevelsToolFiles : public testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::path(testing::TempDir()) / "levels-tool-test";
+        // One folder per test: ctest runs the tests of this file side by side.
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder = fs::path(testing::TempDir()) /
+                 ("levels-tool-test-" + std::to_string(getpid()) + "-" + test);
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include <glm/vec2.hpp>
 
 #include "board/SnakeSelectionCheck.h"
@@ -131,7 +133,8 @@ private:
         static int counter = 0;
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
         return std::filesystem::temp_directory_path() /
-               ("snakegrid-test-" + std::to_string(stamp) + "-" + std::to_string(++counter));
+               ("snakegrid-test-" + std::to_string(getpid()) + "-" + std::to_string(stamp) + "-" +
+                std::to_string(++counter));
     }
     void writeLevel(int index, const std::string& text) {
         std::ofstream(scenes::GameScenes::levelFile((folder_ / "levels").string(), index)) << text;
