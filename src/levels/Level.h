@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "levels/Cell.h"
-#include "levels/PieceSpec.h"
+#include "levels/LevelPiece.h"
+#include "levels/LevelSnake.h"
+#include "levels/LevelSwipe.h"
 #include "levels/Side.h"
-#include "levels/SnakeSpec.h"
-#include "levels/SwipeSpec.h"
 
 namespace levels {
 
@@ -27,13 +27,13 @@ public:
     std::vector<Cell> holes;
     Cell exit;
     Side exitSide = Side::Right;
-    std::vector<SnakeSpec> snakes;
+    std::vector<LevelSnake> snakes;
     std::vector<Cell> exitLeft;
     int hands = 0;
     std::string title;
-    std::vector<PieceSpec> pieces;
+    std::vector<LevelPiece> pieces;
     std::vector<Cell> placements;
-    std::optional<SwipeSpec> swipe;
+    std::optional<LevelSwipe> swipe;
 
     // Inside the size, holes included.
     bool inside(Cell cell) const;

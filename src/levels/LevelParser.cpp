@@ -20,13 +20,13 @@ bool adjacent(Cell a, Cell b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1;
 }
 
-constexpr std::array<std::pair<std::string_view, PieceSpec::Kind>, 6> pieceKinds{{
-    {"touch", PieceSpec::Kind::Touch},
-    {"unit", PieceSpec::Kind::Unit},
-    {"free", PieceSpec::Kind::Free},
-    {"keys", PieceSpec::Kind::Keys},
-    {"pointer", PieceSpec::Kind::Pointer},
-    {"follow", PieceSpec::Kind::Follow},
+constexpr std::array<std::pair<std::string_view, LevelPiece::Kind>, 6> pieceKinds{{
+    {"touch", LevelPiece::Kind::Touch},
+    {"unit", LevelPiece::Kind::Unit},
+    {"free", LevelPiece::Kind::Free},
+    {"keys", LevelPiece::Kind::Keys},
+    {"pointer", LevelPiece::Kind::Pointer},
+    {"follow", LevelPiece::Kind::Follow},
 }};
 
 }  // namespace
@@ -158,14 +158,14 @@ void LevelParser::readExitLeft(const WordLine& words) {
 
 void LevelParser::readSnake(const WordLine& words) {
     words.expectWords(2, words.size(), "snake", "the variant");
-    SnakeSpec snake;
+    LevelSnake snake;
     snake.line = words.line();
     snake.variant = words.number(1, "snake");
     if (snake.variant < 1 || snake.variant > Level::maxSnakes) {
         words.fail(1, "snake: variant " + std::to_string(snake.variant) + " is not 1 to 5");
     }
     const std::string context = "snake " + std::to_string(snake.variant);
-    for (const SnakeSpec& other : level.snakes) {
+    for (const LevelSnake& other : level.snakes) {
         if (other.variant == snake.variant) {
             words.fail(1, context + ": variant " + std::to_string(snake.variant) +
                               " is already used on line " + std::to_string(other.line));
@@ -185,7 +185,7 @@ void LevelParser::readSnake(const WordLine& words) {
 }
 
 void LevelParser::readSnakeCell(const WordLine& words, std::size_t index,
-                                const std::string& context, SnakeSpec& snake) {
+                                const std::string& context, LevelSnake& snake) {
     const Cell cell = boardCell(words, index, context);
     const std::string name = "cell " + cellText(cell);
     if (std::find(snake.cells.begin(), snake.cells.end(), cell) != snake.cells.end()) {
@@ -195,7 +195,7 @@ void LevelParser::readSnakeCell(const WordLine& words, std::size_t index,
         words.fail(index,
                    context + ": " + name + " is not next to " + cellText(snake.cells.back()));
     }
-    for (const SnakeSpec& other : level.snakes) {
+    for (const LevelSnake& other : level.snakes) {
         if (std::find(other.cells.begin(), other.cells.end(), cell) != other.cells.end()) {
             words.fail(index, context + ": " + name + " is taken by snake " +
                                   std::to_string(other.variant) + " (line " +
@@ -230,10 +230,10 @@ void LevelParser::readPiece(const WordLine& words) {
                           "' is not touch, unit, free, keys, pointer or follow");
     }
     const std::string context = "piece " + std::string(kind->first);
-    PieceSpec piece;
+    LevelPiece piece;
     piece.kind = kind->second;
     piece.line = words.line();
-    const bool follow = piece.kind == PieceSpec::Kind::Follow;
+    const bool follow = piece.kind == LevelPiece::Kind::Follow;
     words.expectWords(follow ? 4 : 3, follow ? 4 : 3, context, "the LENGTH");
     piece.cell = boardCell(words, 2, context);
     if (follow) {
@@ -256,7 +256,7 @@ void LevelParser::readPlacement(const WordLine& words) {
 void LevelParser::readSwipe(const WordLine& words) {
     once(words, swipeLine);
     words.expectWords(1, 3, "swipe", "");
-    SwipeSpec swipe;
+    LevelSwipe swipe;
     std::size_t next = 1;
     if (next < words.size() && words[next].text == "release-only") {
         swipe.releaseOnly = true;

@@ -27,7 +27,7 @@ private:
     void readExitLeft(const WordLine& words);
     void readSnake(const WordLine& words);
     void readSnakeCell(const WordLine& words, std::size_t index, const std::string& context,
-                       SnakeSpec& snake);
+                       LevelSnake& snake);
     void readHands(const WordLine& words);
     void readTitle(const WordLine& words);
     void readPiece(const WordLine& words);

@@ -13,7 +13,7 @@ std::string cellText(Cell cell) {
     return std::to_string(cell.x) + "," + std::to_string(cell.y);
 }
 
-std::string pieceContext(PieceSpec::Kind kind) {
+std::string pieceContext(LevelPiece::Kind kind) {
     static constexpr const char* names[] = {"touch", "unit", "free", "keys", "pointer", "follow"};
     return std::string("piece ") + names[static_cast<int>(kind)];
 }
@@ -64,7 +64,7 @@ void LevelValidator::checkExitLeft() {
 
 void LevelValidator::checkSnakes() {
     for (std::size_t s = 0; s < level.snakes.size(); ++s) {
-        const SnakeSpec& snake = level.snakes[s];
+        const LevelSnake& snake = level.snakes[s];
         const std::string context = "snake " + std::to_string(snake.variant);
         for (std::size_t c = 0; c < snake.cells.size(); ++c) {
             const Cell cell = snake.cells[c];

@@ -12,7 +12,7 @@ std::ostream& operator<<(std::ostream& out, Cell cell) {
     return out << cell.x << ',' << cell.y;
 }
 
-std::string_view pieceKindName(PieceSpec::Kind kind) {
+std::string_view pieceKindName(LevelPiece::Kind kind) {
     static constexpr std::string_view names[] = {"touch", "unit",    "free",
                                                  "keys",  "pointer", "follow"};
     return names[static_cast<int>(kind)];
@@ -38,16 +38,16 @@ void checkTitle(const std::string& title) {
 }
 
 void writeExtras(std::ostream& out, const Level& level) {
-    for (const PieceSpec& piece : level.pieces) {
+    for (const LevelPiece& piece : level.pieces) {
         out << "piece " << pieceKindName(piece.kind) << ' ' << piece.cell;
-        if (piece.kind == PieceSpec::Kind::Follow) out << ' ' << piece.length;
+        if (piece.kind == LevelPiece::Kind::Follow) out << ' ' << piece.length;
         out << '\n';
     }
     for (const Cell cell : level.placements) out << "placement " << cell << '\n';
     if (level.swipe) {
         out << "swipe";
         if (level.swipe->releaseOnly) out << " release-only";
-        if (level.swipe->minDistance != SwipeSpec{}.minDistance) {
+        if (level.swipe->minDistance != LevelSwipe{}.minDistance) {
             out << ' ' << distanceText(level.swipe->minDistance);
         }
         out << '\n';
@@ -65,7 +65,7 @@ std::string LevelWriter::write(const Level& level) {
     for (const Cell hole : level.holes) out << "hole " << hole << '\n';
     out << "exit " << level.exit << ' ' << sideName(level.exitSide) << '\n';
     for (const Cell cell : level.exitLeft) out << "exit-left " << cell << '\n';
-    for (const SnakeSpec& snake : level.snakes) {
+    for (const LevelSnake& snake : level.snakes) {
         out << "snake " << snake.variant;
         for (const Cell cell : snake.cells) out << ' ' << cell;
         out << '\n';

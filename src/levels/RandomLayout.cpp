@@ -79,7 +79,7 @@ void RandomLayout::placeExitLeft(Random& random, Level& level) const {
 bool RandomLayout::placeSnake(Random& random, Level& level, int variant, std::size_t at) const {
     const int length = random.between(options.minLength, options.maxLength);
     for (int tries = 0; tries < 30; ++tries) {
-        SnakeSpec snake{variant, {{random.below(level.width), random.below(level.height)}}, 0};
+        LevelSnake snake{variant, {{random.below(level.width), random.below(level.height)}}, 0};
         if (!freeFor(level, snake.cells[0])) continue;
         Side heading = allSides[random.below(4)];
         while (static_cast<int>(snake.cells.size()) < length) {
@@ -108,7 +108,7 @@ bool RandomLayout::placeSnake(Random& random, Level& level, int variant, std::si
 void RandomLayout::redrawSnake(Random& random, Level& level) const {
     const std::size_t index =
         static_cast<std::size_t>(random.below(static_cast<int>(level.snakes.size())));
-    const SnakeSpec old = level.snakes[index];
+    const LevelSnake old = level.snakes[index];
     level.snakes.erase(level.snakes.begin() + static_cast<std::ptrdiff_t>(index));
     if (!placeSnake(random, level, old.variant, index)) {
         level.snakes.insert(level.snakes.begin() + static_cast<std::ptrdiff_t>(index), old);
@@ -116,14 +116,14 @@ void RandomLayout::redrawSnake(Random& random, Level& level) const {
 }
 
 void RandomLayout::growTail(Random& random, Level& level) const {
-    SnakeSpec& snake = level.snakes[random.below(static_cast<int>(level.snakes.size()))];
+    LevelSnake& snake = level.snakes[random.below(static_cast<int>(level.snakes.size()))];
     if (static_cast<int>(snake.cells.size()) >= options.maxLength) return;
     const Cell next = neighbour(snake.cells.back(), allSides[random.below(4)]);
     if (freeFor(level, next)) snake.cells.push_back(next);
 }
 
 void RandomLayout::shortenTail(Random& random, Level& level) const {
-    SnakeSpec& snake = level.snakes[random.below(static_cast<int>(level.snakes.size()))];
+    LevelSnake& snake = level.snakes[random.below(static_cast<int>(level.snakes.size()))];
     if (static_cast<int>(snake.cells.size()) > options.minLength) snake.cells.pop_back();
 }
 
@@ -138,7 +138,7 @@ void RandomLayout::moveHole(Random& random, Level& level) const {
 
 bool RandomLayout::freeFor(const Level& level, Cell cell) {
     if (!level.onBoard(cell) || cell == level.exit || level.isExitLeft(cell)) return false;
-    return std::none_of(level.snakes.begin(), level.snakes.end(), [&](const SnakeSpec& snake) {
+    return std::none_of(level.snakes.begin(), level.snakes.end(), [&](const LevelSnake& snake) {
         return std::find(snake.cells.begin(), snake.cells.end(), cell) != snake.cells.end();
     });
 }

@@ -154,41 +154,42 @@ void LevelSceneBuilder::buildExitPath() {
 void LevelSceneBuilder::buildSnakes() {
     SceneObject& allSnakes = scene_.createObject("AllSnakes");
     allSnakes.setTag("AllSnakes");
-    for (const levels::SnakeSpec& spec : level_.snakes) buildSnake(spec, allSnakes);
+    for (const levels::LevelSnake& entry : level_.snakes) buildSnake(entry, allSnakes);
 }
 
 // Each snake is a root (its animation controller), a group (switched off at
 // the end of its exit run) and, in the group, the snake object on the head
 // cell, the trail markers, the drawn nodes and the cursor.
-void LevelSceneBuilder::buildSnake(const levels::SnakeSpec& spec, SceneObject& allSnakes) {
-    const std::string variant = std::to_string(spec.variant);
+void LevelSceneBuilder::buildSnake(const levels::LevelSnake& entry, SceneObject& allSnakes) {
+    const std::string variant = std::to_string(entry.variant);
     SceneObject& root = scene_.createObject("Snake" + variant + "Root", &allSnakes);
     root.addComponent<engine::Animator>().addParameter("Hit");
     SceneObject& group = scene_.createObject("Snake" + variant + "Group", &root);
 
-    SceneObject& head = marker(scene_, "Snake" + variant, spec.cells[0], group, {0.6f, 0.6f, 1.0f});
-    SnakeClass& snake = addSnakeComponent(head, spec.variant);
+    SceneObject& head =
+        marker(scene_, "Snake" + variant, entry.cells[0], group, {0.6f, 0.6f, 1.0f});
+    SnakeClass& snake = addSnakeComponent(head, entry.variant);
     snake.rayDistance = probeDistance;
     snake.GridLayer = 1u << gridLayer;
-    snake.SnakeHead = &marker(scene_, "SnakeHead", spec.cells[1], group, glm::vec3(0.6f));
-    for (std::size_t i = 2; i < spec.cells.size(); ++i) {
+    snake.SnakeHead = &marker(scene_, "SnakeHead", entry.cells[1], group, glm::vec3(0.6f));
+    for (std::size_t i = 2; i < entry.cells.size(); ++i) {
         snake.SnakeBody.push_back(&marker(scene_, "SnakeBody" + std::to_string(i - 2),
-                                          spec.cells[i], group, glm::vec3(0.6f)));
+                                          entry.cells[i], group, glm::vec3(0.6f)));
     }
-    for (std::size_t i = 0; i < spec.cells.size(); ++i) {
+    for (std::size_t i = 0; i < entry.cells.size(); ++i) {
         SceneObject& node = scene_.createObject("Node" + std::to_string(i), &group);
-        node.setPosition(BoardLayout::cellPosition(spec.cells[i]));
+        node.setPosition(BoardLayout::cellPosition(entry.cells[i]));
         snake.nodes.push_back(&node);
     }
     SceneObject& cursor = scene_.createObject("Cursor", &group);
-    cursor.setPosition(BoardLayout::cellPosition(spec.cells[0]) - glm::vec3(0.0f, 0.0f, 0.4f));
+    cursor.setPosition(BoardLayout::cellPosition(entry.cells[0]) - glm::vec3(0.0f, 0.0f, 0.4f));
     cursor.setActive(false);
     snake.Cursor = &cursor;
 
     auto& body = group.addComponent<engine::LineDrawer>();
     body.style = "snake";
     body.width = 0.62f;
-    body.color = SnakePalette::colour(spec.variant);
+    body.color = SnakePalette::colour(entry.variant);
     group.addComponent<LineRendererPoints>().Points = snake.nodes;
 }
 
@@ -221,7 +222,7 @@ void LevelSceneBuilder::buildHands() {
     if (level_.hands < 1 || level_.snakes.empty()) return;
     SceneObject& holder = scene_.createObject("HandTut");
     auto& hands = holder.addComponent<HandTut>();
-    auto makeHand = [&](const char* name, const levels::SnakeSpec& snake) -> SceneObject& {
+    auto makeHand = [&](const char* name, const levels::LevelSnake& snake) -> SceneObject& {
         SceneObject& hand = scene_.createObject(name, &holder);
         hand.setPosition(BoardLayout::cellPosition(snake.cells[0]) - glm::vec3(0.0f, 0.0f, 1.0f));
         SceneObject& target = scene_.createObject("HandTarget", &hand);

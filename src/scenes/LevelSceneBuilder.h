@@ -30,7 +30,7 @@ private:
     void buildBorder();
     void buildExitPath();
     void buildSnakes();
-    void buildSnake(const levels::SnakeSpec& spec, engine::SceneObject& allSnakes);
+    void buildSnake(const levels::LevelSnake& entry, engine::SceneObject& allSnakes);
     void buildSingletons();
     void buildHands();
     engine::SceneObject& volume(const char* name, const char* tag, glm::vec3 position,

@@ -49,8 +49,8 @@ TEST(LevelReader, ReadsEveryKeyword) {
     EXPECT_EQ(level.exitLeft, (std::vector<Cell>{{0, 6}}));
     EXPECT_EQ(level.hands, 2);
     EXPECT_EQ(level.title, "Every  Word 下一关");
-    using Kind = PieceSpec::Kind;
-    const std::vector<PieceSpec> pieces{
+    using Kind = LevelPiece::Kind;
+    const std::vector<LevelPiece> pieces{
         {Kind::Touch, {0, 0}, 0, 0}, {Kind::Unit, {1, 0}, 0, 0},    {Kind::Free, {2, 0}, 0, 0},
         {Kind::Keys, {3, 0}, 0, 0},  {Kind::Pointer, {4, 0}, 0, 0}, {Kind::Follow, {5, 1}, 4, 0}};
     EXPECT_EQ(level.pieces, pieces);

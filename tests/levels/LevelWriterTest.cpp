@@ -55,7 +55,7 @@ TEST(LevelWriter, ReadingTheTextBackGivesTheSameLevel) {
 
 TEST(LevelWriter, LeavesTheDefaultSwipeDistanceOut) {
     Level level = LevelReader::parse(untidy, "untidy.level");
-    level.swipe = SwipeSpec{};
+    level.swipe = LevelSwipe{};
     const std::string text = LevelWriter::write(level);
     EXPECT_NE(text.find("\nswipe\n"), std::string::npos);
 }

@@ -20,7 +20,7 @@ Level levelOf(const std::string& body) {
 // tells whether they are all allowed and win the level.
 bool replayWins(const Level& level, const std::vector<SolveStep>& steps) {
     std::vector<std::vector<Cell>> snakes;
-    for (const SnakeSpec& snake : level.snakes) snakes.push_back(snake.cells);
+    for (const LevelSnake& snake : level.snakes) snakes.push_back(snake.cells);
     std::vector<bool> counted(snakes.size(), false);
     const auto taken = [&](Cell cell) {
         return std::any_of(snakes.begin(), snakes.end(), [&](const std::vector<Cell>& cells) {

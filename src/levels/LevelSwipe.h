@@ -4,11 +4,11 @@
 
 namespace levels {
 
-struct SwipeSpec {
+struct LevelSwipe {
     bool releaseOnly = false;
     float minDistance = 20;
 
-    friend bool operator==(const SwipeSpec&, const SwipeSpec&) = default;
+    friend bool operator==(const LevelSwipe&, const LevelSwipe&) = default;
 };
 
 }  // namespace levels

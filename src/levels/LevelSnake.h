@@ -8,12 +8,12 @@
 
 namespace levels {
 
-struct SnakeSpec {
+struct LevelSnake {
     int variant = 1;
     std::vector<Cell> cells;
     int line = 0;
 
-    friend bool operator==(const SnakeSpec& a, const SnakeSpec& b) {
+    friend bool operator==(const LevelSnake& a, const LevelSnake& b) {
         return a.variant == b.variant && a.cells == b.cells;
     }
 };

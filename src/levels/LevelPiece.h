@@ -6,7 +6,7 @@
 
 namespace levels {
 
-struct PieceSpec {
+struct LevelPiece {
     enum class Kind { Touch, Unit, Free, Keys, Pointer, Follow };
 
     Kind kind = Kind::Touch;
@@ -14,7 +14,7 @@ struct PieceSpec {
     int length = 0;
     int line = 0;
 
-    friend bool operator==(const PieceSpec& a, const PieceSpec& b) {
+    friend bool operator==(const LevelPiece& a, const LevelPiece& b) {
         return a.kind == b.kind && a.cell == b.cell && a.length == b.length;
     }
 };
