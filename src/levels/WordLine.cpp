@@ -49,8 +49,14 @@ bool parseInt(std::string_view text, int& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// Built by appending: GCC 12 at -O3 misreads "'" + std::string as overlapping.
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '\'';
+    out += text;
+    out += '\'';
+    return out;
 }
 
 }  // namespace
