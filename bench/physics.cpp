@@ -166,6 +166,19 @@ BENCHMARK(BM_BulletPointerRay)->Arg(10)->Arg(20)->Arg(40)->Arg(80);
 
 // One trigger pass with one snake's 12 markers stepped a cell along (and back
 // on the next pass), the other snakes and all cells standing still.
+// Moves markers [first, first + count) along x, then runs one trigger pass.
+void shiftAndStep(OurBoard& board, std::size_t first, std::size_t count, float shift,
+                  std::vector<Contact>& events) {
+    for (std::size_t i = first; i < first + count; ++i) {
+        auto& marker = board.markers[i];
+        marker.center.x += shift;
+        board.world.setShape(marker.id, CollisionShape::box(marker.center, glm::vec3(markerHalf)));
+    }
+    events.clear();
+    board.world.step(events);
+    benchmark::DoNotOptimize(events.data());
+}
+
 void BM_TriggerStepOneSnakeMoves(benchmark::State& state) {
     OurBoard board(40);
     std::vector<Contact> events;
@@ -173,15 +186,7 @@ void BM_TriggerStepOneSnakeMoves(benchmark::State& state) {
     for (auto _ : state) {
         const int snake = pass % 10;
         const float shift = (pass / 10) % 2 == 0 ? 1.0f : -1.0f;
-        for (int i = 0; i < 12; ++i) {
-            auto& marker = board.markers[std::size_t(snake * 12 + i)];
-            marker.center.x += shift;
-            board.world.setShape(marker.id,
-                                 CollisionShape::box(marker.center, glm::vec3(markerHalf)));
-        }
-        events.clear();
-        board.world.step(events);
-        benchmark::DoNotOptimize(events.data());
+        shiftAndStep(board, std::size_t(snake * 12), 12, shift, events);
         ++pass;
     }
     state.counters["events"] = double(events.size());
@@ -195,14 +200,7 @@ void BM_TriggerStepAllMarkersCreep(benchmark::State& state) {
     int pass = 0;
     for (auto _ : state) {
         const float shift = (pass / 20) % 2 == 0 ? 0.05f : -0.05f;
-        for (auto& marker : board.markers) {
-            marker.center.x += shift;
-            board.world.setShape(marker.id,
-                                 CollisionShape::box(marker.center, glm::vec3(markerHalf)));
-        }
-        events.clear();
-        board.world.step(events);
-        benchmark::DoNotOptimize(events.data());
+        shiftAndStep(board, 0, board.markers.size(), shift, events);
         ++pass;
     }
     state.counters["events"] = double(events.size());
