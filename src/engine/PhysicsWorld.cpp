@@ -57,6 +57,7 @@ std::uint32_t layerBit(int layer, const char* operation) {
 struct PhysicsWorld::Impl {
     struct Slot {
         ColliderId id = noCollider;
+        void* user = nullptr;
         CollisionShape shape;
         CollisionVolume volume;
         std::uint32_t layerBit = 1;
@@ -106,6 +107,8 @@ struct PhysicsWorld::Impl {
     std::vector<Pair> pairsStillHolding() const;
     void findPairsOf(std::uint32_t slot, std::vector<Pair>& found) const;
     Pair pairOf(std::uint32_t first, std::uint32_t second) const;
+    // The user value of the collider `id` if it still holds `slot`.
+    void* userOf(std::uint32_t slot, ColliderId id) const;
     bool wasInterrupted(const Pair& pair) const;
     void appendEvents(const std::vector<Pair>& current, std::vector<Contact>& events) const;
     void clearStepMarks();
@@ -167,7 +170,7 @@ bool PhysicsWorld::Impl::firstVisit(std::uint32_t slot) const {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-ColliderId PhysicsWorld::add(const CollisionShape& shape, int layer, bool isTrigger) {
+ColliderId PhysicsWorld::add(const CollisionShape& shape, int layer, bool isTrigger, void* user) {
     const std::uint32_t bit = layerBit(layer, "add");
     if (impl_->lastId == std::numeric_limits<ColliderId>::max()) {
         throw std::length_error("PhysicsWorld::add: collider handles are used up");
@@ -177,6 +180,7 @@ ColliderId PhysicsWorld::add(const CollisionShape& shape, int layer, bool isTrig
     Impl::Slot& added = impl_->slots[slot];
     added = Impl::Slot{};
     added.id = id;
+    added.user = user;
     added.shape = shape;
     added.volume = CollisionVolume(shape);
     added.layerBit = bit;
@@ -239,6 +243,18 @@ bool PhysicsWorld::contains(ColliderId id) const {
     return impl_->slotOf.contains(id);
 }
 
+std::vector<void*> PhysicsWorld::partnersOf(ColliderId id) const {
+    std::vector<void*> partners;
+    if (!contains(id)) return partners;
+    for (const Impl::Pair& pair : impl_->pairs) {
+        void* other = nullptr;
+        if (pair.a == id) other = impl_->userOf(pair.slotB, pair.b);
+        if (pair.b == id) other = impl_->userOf(pair.slotA, pair.a);
+        if (other) partners.push_back(other);
+    }
+    return partners;
+}
+
 std::optional<RayHit> PhysicsWorld::rayCast(glm::vec3 origin, glm::vec3 direction,
                                             float maxDistance, std::uint32_t layerMask) const {
     const glm::dvec3 start(origin);
@@ -252,6 +268,7 @@ std::optional<RayHit> PhysicsWorld::rayCast(glm::vec3 origin, glm::vec3 directio
     const double limit = maxDistance;
     double nearest = std::numeric_limits<double>::infinity();
     ColliderId nearestId = noCollider;
+    void* nearestUser = nullptr;
     impl_->nextVisitMark();
     impl_->grid.forEachAlongRay(start, unit, limit, nearest, [&](std::uint32_t slot) {
         if (!impl_->firstVisit(slot)) return;
@@ -264,11 +281,12 @@ std::optional<RayHit> PhysicsWorld::rayCast(glm::vec3 origin, glm::vec3 directio
         if (*entry < nearest || (*entry == nearest && candidate.id < nearestId)) {
             nearest = *entry;
             nearestId = candidate.id;
+            nearestUser = candidate.user;
         }
     });
     if (nearestId == noCollider) return std::nullopt;
     const glm::vec3 point(start + unit * nearest);
-    return RayHit{nearestId, point, float(nearest)};
+    return RayHit{nearestId, point, float(nearest), nearestUser};
 }
 
 void PhysicsWorld::step(std::vector<Contact>& events) {
@@ -322,6 +340,10 @@ PhysicsWorld::Impl::Pair PhysicsWorld::Impl::pairOf(std::uint32_t first,
     return Pair{slots[first].id, slots[second].id, first, second};
 }
 
+void* PhysicsWorld::Impl::userOf(std::uint32_t slot, ColliderId id) const {
+    return slots[slot].id == id ? slots[slot].user : nullptr;
+}
+
 bool PhysicsWorld::Impl::wasInterrupted(const Pair& pair) const {
     return slots[pair.slotA].interrupted || slots[pair.slotB].interrupted;
 }
@@ -330,7 +352,8 @@ bool PhysicsWorld::Impl::wasInterrupted(const Pair& pair) const {
 void PhysicsWorld::Impl::appendEvents(const std::vector<Pair>& current,
                                       std::vector<Contact>& events) const {
     auto emit = [&](const Pair& pair, ContactPhase phase) {
-        events.push_back(Contact{pair.a, pair.b, phase});
+        events.push_back(
+            Contact{pair.a, pair.b, phase, userOf(pair.slotA, pair.a), userOf(pair.slotB, pair.b)});
     };
     std::size_t before = 0;
     std::size_t now = 0;

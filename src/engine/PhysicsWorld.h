@@ -1,6 +1,7 @@
 // The collision world: box and sphere volumes on 32 layers, nearest-hit ray
 // casts against a layer mask, and trigger contacts computed once per step.
-// It knows nothing of scene objects; colliders are numbered handles.
+// It knows nothing of scene objects: colliders are numbered handles, each with
+// an opaque user value that hits and contacts hand back.
 #pragma once
 
 #include <cstdint>
@@ -37,15 +38,19 @@ struct RayHit {
     ColliderId collider = noCollider;
     glm::vec3 point{0.0f};
     float distance = 0.0f;
+    void* user = nullptr;
 };
 
 enum class ContactPhase { Enter, Stay, Exit };
 
-// One trigger contact event of a step: `a` < `b` as handles.
+// One trigger contact event of a step: `a` < `b` as handles. The user values
+// are null for a collider removed since the last step (its Exit).
 struct Contact {
     ColliderId a = noCollider;
     ColliderId b = noCollider;
     ContactPhase phase = ContactPhase::Enter;
+    void* userA = nullptr;
+    void* userB = nullptr;
 };
 
 class PhysicsWorld {
@@ -55,8 +60,9 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // layer is 0..31. Handles are never reused while the world lives.
-    ColliderId add(const CollisionShape& shape, int layer, bool isTrigger);
+    // layer is 0..31. Handles are never reused while the world lives. `user`
+    // comes back with every hit and contact of this collider.
+    ColliderId add(const CollisionShape& shape, int layer, bool isTrigger, void* user = nullptr);
     void remove(ColliderId id);
     void setShape(ColliderId id, const CollisionShape& shape);
     void setLayer(ColliderId id, int layer);
@@ -64,6 +70,9 @@ public:
     // A disabled collider is neither hit by rays nor in contact with anything.
     void setEnabled(ColliderId id, bool enabled);
     bool contains(ColliderId id) const;
+    // The user values of the colliders still in the world that were in
+    // contact with `id` at the last step.
+    std::vector<void*> partnersOf(ColliderId id) const;
 
     // Nearest enabled collider on a layer of `layerMask` along the ray within
     // maxDistance (`unbounded` for none). A collider whose volume contains the

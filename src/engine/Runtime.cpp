@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/HostActivity.h"
@@ -14,7 +13,6 @@
 namespace engine {
 
 namespace {
-constexpr std::uint32_t allLayers = 0xFFFFFFFFu;
 constexpr int persistentBuildIndex = -1;
 }  // namespace
 
@@ -85,8 +83,7 @@ void Runtime::startScene(const BuildList::Entry& entry) {
     if (active_) active_->destroyAll();
     active_.reset();
     mainCamera_ = ObjectRef();
-    pressedObject_ = ObjectRef();
-    pressedButton_ = ObjectRef();
+    pointer_.reset();
     auto scene = std::make_unique<Scene>(*this, entry.buildIndex, entry.name);
     entry.build(*scene);
     active_ = std::move(scene);
@@ -133,8 +130,9 @@ void Runtime::frame(double unscaledSeconds) {
     if (frame_ > 0) time_ += unscaledSeconds * timeScale_;
     applyPendingLoad();
     debug_.clear();
-    physicsStep();
-    pointerStage();
+    syncColliders();
+    triggers_.step();
+    pointer_.route();
     components_.runSetUps();
     components_.runTicks();
     components_.runDueWork(time_, frame_);
@@ -155,41 +153,18 @@ Camera* Runtime::mainCamera() {
 }
 
 ColliderId Runtime::registerCollider(Collider& collider) {
-    const ColliderId id =
-        physics_.add(collider.worldShape(), collider.object().layer(), collider.isTrigger());
-    if (id >= colliders_.size()) colliders_.resize(id + 1, nullptr);
-    colliders_[id] = &collider;
-    return id;
+    return physics_.add(collider.worldShape(), collider.object().layer(), collider.isTrigger(),
+                        &collider);
 }
 
 void Runtime::unregisterCollider(Collider& collider) {
-    const ColliderId id = collider.id();
-    for (auto pair = touching_.begin(); pair != touching_.end();) {
-        if (pair->first != id && pair->second != id) {
-            ++pair;
-            continue;
-        }
-        const ColliderId otherId = pair->first == id ? pair->second : pair->first;
-        pair = touching_.erase(pair);
-        Collider* other = colliderById(otherId);
-        if (!other || !other->isActiveAndEnabled()) continue;
-        SceneObject& object = other->object();
-        for (std::size_t i = 0; i < object.components().size(); ++i) {
-            Component& component = *object.components()[i];
-            if (component.isActiveAndEnabled()) component.onTriggerExit(collider);
-        }
-    }
-    physics_.remove(id);
-    if (id < colliders_.size()) colliders_[id] = nullptr;
+    triggers_.colliderLeaving(collider);
+    physics_.remove(collider.id());
     std::erase(movedColliders_, &collider);
 }
 
 void Runtime::colliderMoved(Collider& collider) {
     movedColliders_.push_back(&collider);
-}
-
-Collider* Runtime::colliderById(ColliderId id) const {
-    return id < colliders_.size() ? colliders_[id] : nullptr;
 }
 
 void Runtime::syncColliders() {
@@ -201,103 +176,8 @@ HitRecord Runtime::rayCast(const Ray& ray, float maxDistance, std::uint32_t laye
     syncColliders();
     const auto hit = physics_.rayCast(ray.origin, ray.direction, maxDistance, layerMask);
     if (!hit) return {};
-    Collider* collider = colliderById(hit->collider);
-    if (!collider) return {};
+    auto* collider = static_cast<Collider*>(hit->user);
     return HitRecord{collider, &collider->object(), hit->point, hit->distance};
-}
-
-void Runtime::physicsStep() {
-    syncColliders();
-    contacts_.clear();
-    physics_.step(contacts_);
-    for (const Contact& contact : contacts_) dispatchContact(contact);
-}
-
-void Runtime::dispatchContact(const Contact& contact) {
-    const auto pair = std::make_pair(contact.a, contact.b);
-    if (contact.phase == ContactPhase::Enter) touching_.insert(pair);
-    if (contact.phase == ContactPhase::Exit && touching_.erase(pair) == 0) return;
-    Collider* a = colliderById(contact.a);
-    Collider* b = colliderById(contact.b);
-    if (!a || !b) return;
-    auto send = [&](Collider& self, Collider& other) {
-        SceneObject& object = self.object();
-        if (object.isDestroyed() || !object.activeInHierarchy()) return;
-        const std::size_t count = object.components().size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component& component = *object.components()[i];
-            if (!component.isActiveAndEnabled()) continue;
-            switch (contact.phase) {
-                case ContactPhase::Enter:
-                    component.onTriggerEnter(other);
-                    break;
-                case ContactPhase::Stay:
-                    component.onTriggerStay(other);
-                    break;
-                case ContactPhase::Exit:
-                    component.onTriggerExit(other);
-                    break;
-            }
-        }
-    };
-    send(*a, *b);
-    // The first call may have destroyed or switched off the other side.
-    if (colliderById(contact.b) == b && colliderById(contact.a) == a) send(*b, *a);
-}
-
-// Objects come parents first, in drawing order: the last button under the
-// point is the topmost, unless a modal panel drawn later covers it.
-Button* Runtime::buttonAt(glm::vec2 screenPoint) const {
-    Button* top = nullptr;
-    for (SceneObject* object : allObjects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (Widget* widget : object->getComponents<Widget>()) {
-            if (!widget->enabled() || !widget->screenRect().contains(screenPoint)) continue;
-            if (widget->blocksButtonsBelow) top = nullptr;
-            auto* button = dynamic_cast<Button*>(widget);
-            if (button && button->interactable) top = button;
-        }
-    }
-    return top;
-}
-
-void Runtime::sendPointerCall(void (Component::*call)()) {
-    SceneObject* object = pressedObject_.get();
-    if (!object || !object->activeInHierarchy()) return;
-    const std::size_t count = object->components().size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *object->components()[i];
-        if (component.isActiveAndEnabled()) (component.*call)();
-    }
-}
-
-// A press goes to the topmost button under the pointer, else to the nearest
-// collider under the pointer ray; drags go to the pressed collider on every
-// later frame of the press and the release goes to it wherever the pointer is.
-void Runtime::pointerStage() {
-    const glm::vec2 pointer = input_.pointerPosition();
-    if (input_.pointerPressedThisFrame()) {
-        if (Button* button = buttonAt(pointer)) {
-            pressedButton_ = button->object().ref();
-            button->setPressed(true);
-        } else if (Camera* camera = mainCamera()) {
-            const HitRecord hit = rayCast(camera->screenPointToRay(pointer), unbounded, allLayers);
-            pressedObject_ = hit ? hit.object->ref() : ObjectRef();
-            sendPointerCall(&Component::onPointerDown);
-        }
-    } else if (input_.pointerHeld()) {
-        sendPointerCall(&Component::onPointerDrag);
-    } else if (input_.pointerReleasedThisFrame()) {
-        if (SceneObject* object = pressedButton_.get()) {
-            if (auto* button = object->getComponent<Button>()) {
-                button->setPressed(false);
-                if (buttonAt(pointer) == button) button->click();
-            }
-        }
-        sendPointerCall(&Component::onPointerUp);
-        pressedButton_ = ObjectRef();
-        pressedObject_ = ObjectRef();
-    }
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,13 +21,14 @@
 #include "engine/Log.h"
 #include "engine/ObjectRef.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/PointerRouter.h"
 #include "engine/Random.h"
 #include "engine/Ray.h"
 #include "engine/StaticsRegistry.h"
+#include "engine/TriggerDispatcher.h"
 
 namespace engine {
 
-class Button;
 class Camera;
 class Collider;
 class Component;
@@ -65,6 +65,7 @@ public:
     BuildList& buildList() { return buildList_; }
     StaticsRegistry& statics() { return statics_; }
     ComponentRegistry& components() { return components_; }
+    PointerRouter& pointer() { return pointer_; }
     // The preferences store; opened by openPreferences before the first frame.
     PreferencesStore& prefs();
     void openPreferences(const std::string& dataFolder);
@@ -103,14 +104,11 @@ public:
     Camera* mainCamera();
     // Nearest collider along a ray on the layers of `layerMask`.
     HitRecord rayCast(const Ray& ray, float maxDistance, std::uint32_t layerMask);
-    // The topmost active button under a screen point, or nullptr.
-    Button* buttonAt(glm::vec2 screenPoint) const;
 
     // Colliders (called by Collider).
     ColliderId registerCollider(Collider& collider);
     void unregisterCollider(Collider& collider);
     void colliderMoved(Collider& collider);
-    Collider* colliderById(ColliderId id) const;
 
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -119,10 +117,6 @@ private:
     void applyPendingLoad();
     void startScene(const BuildList::Entry& entry);
     void syncColliders();
-    void physicsStep();
-    void dispatchContact(const Contact& contact);
-    void pointerStage();
-    void sendPointerCall(void (Component::*call)());
     void flushDestroyed();
 
     Log log_;
@@ -134,6 +128,8 @@ private:
     BuildList buildList_;
     StaticsRegistry statics_;
     ComponentRegistry components_;
+    TriggerDispatcher triggers_{physics_};
+    PointerRouter pointer_{*this};
     std::unique_ptr<PreferencesStore> prefs_;
     std::unique_ptr<HostActivity> host_;
 
@@ -149,15 +145,9 @@ private:
     glm::vec2 screenSize_;
     bool quitRequested_ = false;
 
-    // By handle: the world numbers its colliders from 1 upward.
-    std::vector<Collider*> colliders_;
+    // Colliders whose pose changed since the physics world last heard of it.
     std::vector<Collider*> movedColliders_;
-    std::vector<Contact> contacts_;
-    // Pairs in contact, so that a destroyed collider's partners hear the exit.
-    std::set<std::pair<ColliderId, ColliderId>> touching_;
     ObjectRef mainCamera_;
-    ObjectRef pressedObject_;
-    ObjectRef pressedButton_;
 };
 
 }  // namespace engine

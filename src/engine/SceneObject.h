@@ -95,6 +95,17 @@ public:
         return found;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Calls `call(component)` on each active, enabled component in order.
+    // Components added meanwhile wait for the next round; one that an earlier
+    // call switched off or destroyed is skipped.
+    template <class Call>
+    void forEachActiveComponent(Call&& call) const {
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component& component = *components_[i];
+            if (component.isActiveAndEnabled()) call(component);
+        }
+    }
 
     Scene& scene() const { return *scene_; }
     Runtime& runtime() const;

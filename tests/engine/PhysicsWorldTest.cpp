@@ -462,6 +462,35 @@ TEST_F(PhysicsWorldTest, RemovingAColliderEndsItsContacts) {
     EXPECT_EQ(step(), (Events{"Exit 1-3", "Exit 1-4"}));
 }
 
+// The world hands back each collider's user value; one that left the world
+// (its slot reused by a newcomer) reads null, and is no one's partner.
+TEST_F(PhysicsWorldTest, HitsContactsAndPartnersCarryTheUserValue) {
+    int areaTag = 0, goneTag = 0, newcomerTag = 0;
+    const ColliderId area =
+        world.add(CollisionShape::box({0, 0, 0}, glm::vec3(2.0f)), 0, true, &areaTag);
+    const ColliderId gone = world.add(CollisionShape::sphere({1, 0, 0}, 0.5f), 0, false, &goneTag);
+    const auto hit = world.rayCast({5, 0, 0}, {-1, 0, 0}, unbounded, allLayers);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->user, &areaTag);
+    std::vector<Contact> contacts;
+    world.step(contacts);
+    ASSERT_EQ(contacts.size(), 2u);
+    EXPECT_EQ(contacts[0].userA, &areaTag);
+    EXPECT_EQ(contacts[0].userB, &goneTag);
+    EXPECT_EQ(world.partnersOf(area), (std::vector<void*>{&goneTag}));
+
+    world.remove(gone);
+    world.add(CollisionShape::sphere({30, 0, 0}, 0.5f), 0, false, &newcomerTag);
+    EXPECT_TRUE(world.partnersOf(area).empty());
+    EXPECT_TRUE(world.partnersOf(gone).empty());
+    contacts.clear();
+    world.step(contacts);
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_EQ(contacts[0].phase, ContactPhase::Exit);
+    EXPECT_EQ(contacts[0].userA, &areaTag);
+    EXPECT_EQ(contacts[0].userB, nullptr);
+}
+
 TEST_F(PhysicsWorldTest, OnlyPairsWithATriggerGiveEvents) {
     const ColliderId first = box({0, 0, 0});
     box({0.5f, 0, 0});

@@ -154,6 +154,25 @@ TEST_F(TriggerDispatch, DestroyedSideGivesItsPartnerOneExitAndNoMoreCalls) {
     EXPECT_EQ(countOf("Mover", "triggerExit:Cell"), 0);
 }
 
+// The exit call of one leaving partner takes another one out at once: each
+// gives one exit, and neither is heard of again.
+TEST_F(TriggerDispatch, ExitCallThatDestroysAnotherPartnerGivesOneExitEach) {
+    startScene(inside);
+    SceneObject& other = addProbe(scene(), "Other").object();
+    other.addComponent<BoxCollider>(glm::vec3(1.0f));
+    other.setPosition(-inside);
+    step(2);
+    cell_->getComponent<ProbeComponent>()->on("triggerExit:Mover",
+                                              [&] { scene().destroyNow(other); });
+    scene().destroyNow(*mover_);
+    step(2);
+
+    EXPECT_EQ(countOf("Cell", "triggerExit:Mover"), 1);
+    EXPECT_EQ(countOf("Cell", "triggerExit:Other"), 1);
+    EXPECT_EQ(framesOf("Cell", "triggerStay:Other"), (Frames{1, 2}));
+    EXPECT_EQ(framesOf("Cell", "triggerStay:Mover"), (Frames{0, 1, 2}));
+}
+
 TEST_F(TriggerDispatch, SwitchedOffThenDestroyedGivesOneExit) {
     startScene(inside);
     step();

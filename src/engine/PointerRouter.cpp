@@ -1,0 +1,76 @@
+#include "engine/PointerRouter.h"
+
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+namespace {
+constexpr std::uint32_t allLayers = 0xFFFFFFFFu;
+}  // namespace
+
+void PointerRouter::route() {
+    const Input& input = runtime_.input();
+    const glm::vec2 pointer = input.pointerPosition();
+    if (input.pointerPressedThisFrame()) {
+        press(pointer);
+    } else if (input.pointerHeld()) {
+        sendToPressed(&Component::onPointerDrag);
+    } else if (input.pointerReleasedThisFrame()) {
+        release(pointer);
+    }
+}
+
+void PointerRouter::reset() {
+    pressedObject_ = ObjectRef();
+    pressedButton_ = ObjectRef();
+}
+
+// Objects come parents first, in drawing order: the last button under the
+// point is the topmost, unless a modal panel drawn later covers it.
+Button* PointerRouter::buttonAt(glm::vec2 screenPoint) const {
+    Button* top = nullptr;
+    for (SceneObject* object : runtime_.allObjects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (Widget* widget : object->getComponents<Widget>()) {
+            if (!widget->enabled() || !widget->screenRect().contains(screenPoint)) continue;
+            if (widget->blocksButtonsBelow) top = nullptr;
+            auto* button = dynamic_cast<Button*>(widget);
+            if (button && button->interactable) top = button;
+        }
+    }
+    return top;
+}
+
+void PointerRouter::press(glm::vec2 pointer) {
+    if (Button* button = buttonAt(pointer)) {
+        pressedButton_ = button->object().ref();
+        button->setPressed(true);
+    } else if (Camera* camera = runtime_.mainCamera()) {
+        const HitRecord hit =
+            runtime_.rayCast(camera->screenPointToRay(pointer), unbounded, allLayers);
+        pressedObject_ = hit ? hit.object->ref() : ObjectRef();
+        sendToPressed(&Component::onPointerDown);
+    }
+}
+
+void PointerRouter::release(glm::vec2 pointer) {
+    if (SceneObject* object = pressedButton_.get()) {
+        if (auto* button = object->getComponent<Button>()) {
+            button->setPressed(false);
+            if (buttonAt(pointer) == button) button->click();
+        }
+    }
+    sendToPressed(&Component::onPointerUp);
+    reset();
+}
+
+void PointerRouter::sendToPressed(void (Component::*call)()) {
+    SceneObject* object = pressedObject_.get();
+    if (!object || !object->activeInHierarchy()) return;
+    object->forEachActiveComponent([call](Component& component) { (component.*call)(); });
+}
+
+}  // namespace engine
