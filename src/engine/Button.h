@@ -11,7 +11,13 @@ namespace engine {
 
 class Button : public Widget {
 public:
+    // What the Back key (Escape) does with the button: a Back button is
+    // pressed first (it closes what is open), a Pause button when no Back
+    // button is shown.
+    enum class Shortcut { None, Back, Pause };
+
     std::function<void()> onClick;
+    Shortcut shortcut = Shortcut::None;
     bool interactable = true;
     // Text or picture drawn on the button.
     std::string label;

@@ -1,9 +1,8 @@
-// A line drawn through world points, with a width in world units.
+// A line drawn through world points, with a width in world units. The object's
+// Look, if it has one, tells the window what the line stands for.
 #pragma once
 
 #include <memory>
-
-#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -17,8 +16,6 @@ class LineDrawer : public Component {
 public:
     float width = 0.5f;
     glm::vec4 color{1.0f};
-    // How the front end draws it: "snake" (a body with a head), "path", "plain".
-    std::string style = "plain";
 
     std::string_view typeName() const override { return "LineDrawer"; }
     std::unique_ptr<Component> clone() const override {

@@ -37,7 +37,7 @@ class PreferencesStore;
 class Scene;
 class SceneObject;
 
-// A scene builder's failure: the scene cannot be made (a bad level file).
+// A scene builder's failure: the scene cannot be made (a bad file it reads).
 class SceneBuildError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Camera.h"
+#include "engine/Look.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -45,8 +46,9 @@ void BoardFit::apply(engine::Runtime& runtime) {
     const glm::vec3 centre = camera->object().position();
     glm::vec2 reach{0.0f};
     bool anyCell = false;
-    for (const engine::SceneObject* cell : scene->findAllWithTag("Grid")) {
-        if (!cell->activeInHierarchy()) continue;
+    for (const engine::SceneObject* cell : scene->objectList()) {
+        if (!engine::Look::is(*cell, engine::LookRole::Cell) || !cell->activeInHierarchy())
+            continue;
         anyCell = true;
         const glm::vec3 at = cell->position();
         reach = glm::max(reach, glm::vec2(std::abs(at.x - centre.x), std::abs(at.y - centre.y)));

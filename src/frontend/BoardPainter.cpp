@@ -38,10 +38,11 @@ float distanceToSegment(glm::vec2 point, glm::vec2 a, glm::vec2 b) {
 }  // namespace
 
 void BoardPainter::draw(const SceneInventory& scene) {
-    for (const engine::LineDrawer* path : scene.paths) road(*path);
+    for (const engine::LineDrawer* path : scene.roads) road(*path);
     walls(scene);
     cells(scene);
-    for (const engine::LineDrawer* path : scene.paths) exitCell(*path);
+    for (const engine::SceneObject* exit : scene.exits) exitCell(*exit, scene);
+    for (const engine::SceneObject* exit : scene.leftExits) exitTile(exit->position());
 }
 
 void BoardPainter::square(glm::vec3 centre, float side, float radius, glm::vec2 nudge,
@@ -88,8 +89,17 @@ void BoardPainter::chevrons(glm::vec2 start, glm::vec2 direction, int count, flo
     }
 }
 
+const engine::LineDrawer* BoardPainter::roadFrom(glm::vec3 cell, const SceneInventory& scene) {
+    for (const engine::LineDrawer* path : scene.roads) {
+        if (path->positionCount() >= 2 &&
+            glm::distance(glm::vec2(path->getPosition(0)), glm::vec2(cell)) < 0.5f)
+            return path;
+    }
+    return nullptr;
+}
+
 bool BoardPainter::onRoad(glm::vec3 world, const SceneInventory& scene) const {
-    for (const engine::LineDrawer* path : scene.paths) {
+    for (const engine::LineDrawer* path : scene.roads) {
         const auto& points = path->positions();
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             if (distanceToSegment(glm::vec2(world), glm::vec2(points[i]),
@@ -142,12 +152,19 @@ void BoardPainter::cells(const SceneInventory& scene) {
         square(cell->position(), 0.88f, 0.15f, {0.0f, 0.01f}, Theme::tile);
 }
 
-void BoardPainter::exitCell(const engine::LineDrawer& path) {
-    const glm::vec3 cell = path.object().position();
+void BoardPainter::exitTile(glm::vec3 cell) {
     square(cell, 0.88f, 0.15f, {0.0f, 0.01f}, Theme::exitTile);
-    if (path.positionCount() < 2) return;
-    const glm::vec2 from = view_.toScreen(path.getPosition(0));
-    const glm::vec2 to = view_.toScreen(path.getPosition(1));
+}
+
+// The exit tile, with arrows along the first stretch of the road that starts
+// on it.
+void BoardPainter::exitCell(const engine::SceneObject& exit, const SceneInventory& scene) {
+    const glm::vec3 cell = exit.position();
+    exitTile(cell);
+    const engine::LineDrawer* path = roadFrom(cell, scene);
+    if (!path) return;
+    const glm::vec2 from = view_.toScreen(path->getPosition(0));
+    const glm::vec2 to = view_.toScreen(path->getPosition(1));
     if (glm::distance(from, to) <= 0.0f) return;
     const glm::vec2 direction = glm::normalize(to - from);
     const float unit = view_.pixels(1.0f);

@@ -1,6 +1,7 @@
 // Draws the board in world space: the exit road leading off the board, the
 // wall around it, the cells as rounded tiles over a darker plate (a subtle
-// grid between them) and the exit cell with arrows pointing the way out.
+// grid between them), the exit cell with arrows pointing the way out and the
+// cells that let a snake out on the spot.
 #pragma once
 
 #include <vector>
@@ -34,7 +35,9 @@ private:
     void road(const engine::LineDrawer& path);
     void walls(const SceneInventory& scene);
     void cells(const SceneInventory& scene);
-    void exitCell(const engine::LineDrawer& path);
+    void exitCell(const engine::SceneObject& exit, const SceneInventory& scene);
+    void exitTile(glm::vec3 cell);
+    static const engine::LineDrawer* roadFrom(glm::vec3 cell, const SceneInventory& scene);
     bool onRoad(glm::vec3 world, const SceneInventory& scene) const;
     // A square of `side` world units centred on a world point, in pixels.
     void square(glm::vec3 centre, float side, float radius, glm::vec2 nudge, glm::vec4 colour);

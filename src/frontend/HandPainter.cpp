@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/Look.h"
 #include "engine/SceneObject.h"
 #include "frontend/Painter.h"
 #include "frontend/TextCache.h"
@@ -27,7 +28,8 @@ constexpr glm::vec2 fingertip{0.44f, 0.06f};
 
 // One cycle: fade in over the start, press, drag to the target, lift, fade out.
 void HandPainter::draw(const engine::SceneObject& handObject, double now) {
-    const engine::SceneObject* target = handObject.findChild("HandTarget");
+    const engine::SceneObject* target =
+        engine::Look::childWith(handObject, engine::LookRole::HandTarget);
     if (!target) return;
     const glm::vec2 from = view_.toScreen(handObject.position());
     const glm::vec2 to = view_.toScreen(target->position());

@@ -1,6 +1,6 @@
 // The tutorial hand: a pointing hand (the 👆 emoji, or a drawn hand when the
 // emoji font is missing) that presses on the hand object's position, drags to
-// its "HandTarget" child and lifts, over and over while it is shown.
+// its child with the HandTarget look and lifts, over and over while it is shown.
 #pragma once
 
 #include <glm/vec2.hpp>

@@ -1,30 +1,35 @@
 #include "frontend/KeyShortcuts.h"
 
-#include "engine/Button.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Widget.h"
 
 namespace frontend {
 
-engine::Button* KeyShortcuts::activeButton(engine::Runtime& runtime, const char* name) {
+engine::Button* KeyShortcuts::activeButton(engine::Runtime& runtime,
+                                           engine::Button::Shortcut shortcut) {
     for (engine::SceneObject* object : runtime.allObjects()) {
-        if (object->name() != name || !object->activeInHierarchy()) continue;
+        if (!object->activeInHierarchy()) continue;
         auto* button = object->getComponent<engine::Button>();
-        if (button && button->enabled() && button->interactable) return button;
+        if (button && button->shortcut == shortcut && button->enabled() && button->interactable)
+            return button;
     }
     return nullptr;
 }
 
-bool KeyShortcuts::shown(engine::Runtime& runtime, const char* name) {
+bool KeyShortcuts::modalShown(engine::Runtime& runtime) {
     for (engine::SceneObject* object : runtime.allObjects()) {
-        if (object->name() == name && object->activeInHierarchy()) return true;
+        if (!object->activeInHierarchy()) continue;
+        for (const engine::Widget* widget : object->getComponents<engine::Widget>()) {
+            if (widget->enabled() && widget->blocksButtonsBelow) return true;
+        }
     }
     return false;
 }
 
-// Pausing under the victory window would hold its Next and Home waits still,
-// so Escape leaves a won level alone.
+// Pausing under the victory window (a modal panel) would hold its Next and
+// Home waits still, so Escape leaves a won level alone.
 void KeyShortcuts::back(engine::Runtime& runtime) {
     const engine::Scene* scene = runtime.activeScene();
     if (!scene) return;
@@ -32,10 +37,11 @@ void KeyShortcuts::back(engine::Runtime& runtime) {
         runtime.requestQuit();
         return;
     }
-    if (shown(runtime, "VictoryWindow")) return;
-    if (engine::Button* resume = activeButton(runtime, "ResumeButton")) {
+    if (modalShown(runtime)) return;
+    using Shortcut = engine::Button::Shortcut;
+    if (engine::Button* resume = activeButton(runtime, Shortcut::Back)) {
         resume->click();
-    } else if (engine::Button* pause = activeButton(runtime, "PauseButton")) {
+    } else if (engine::Button* pause = activeButton(runtime, Shortcut::Pause)) {
         pause->click();
     }
 }

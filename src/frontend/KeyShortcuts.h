@@ -1,9 +1,11 @@
 // What Escape (or a device's Back key) does: on the home screen it quits; in a
-// level it toggles the pause by pressing the level's Resume or Pause button.
+// level it presses the button marked as the Back target (the pause overlay's
+// Resume) or, when none is shown, the one marked as the Pause target.
 #pragma once
 
+#include "engine/Button.h"
+
 namespace engine {
-class Button;
 class Runtime;
 }  // namespace engine
 
@@ -16,8 +18,9 @@ public:
     static void back(engine::Runtime& runtime);
 
 private:
-    static engine::Button* activeButton(engine::Runtime& runtime, const char* name);
-    static bool shown(engine::Runtime& runtime, const char* name);
+    static engine::Button* activeButton(engine::Runtime& runtime,
+                                        engine::Button::Shortcut shortcut);
+    static bool modalShown(engine::Runtime& runtime);
 };
 
 }  // namespace frontend

@@ -60,7 +60,7 @@ void SceneRenderer::world(engine::Runtime& runtime, Painter& painter, const Worl
         painter.line(points, view.pixels(line->width), line->color);
     }
     SnakePainter snakes(painter, view, now);
-    snakes.draw(scene.snakes);
+    snakes.draw(scene.bodies);
     for (const engine::SceneObject* cursor : scene.cursors) snakes.cursor(*cursor);
     HandPainter hands(painter, text_, view);
     for (const engine::SceneObject* hand : scene.hands) hands.draw(*hand, now);

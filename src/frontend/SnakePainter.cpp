@@ -1,7 +1,6 @@
 #include "frontend/SnakePainter.h"
 
 #include <array>
-#include <cctype>
 #include <cmath>
 
 #include <glm/common.hpp>
@@ -9,6 +8,7 @@
 
 #include "engine/Animator.h"
 #include "engine/LineDrawer.h"
+#include "engine/Look.h"
 #include "engine/SceneObject.h"
 #include "frontend/Painter.h"
 #include "frontend/Theme.h"
@@ -44,20 +44,14 @@ glm::vec2 perpendicular(glm::vec2 v) {
 
 }  // namespace
 
-int SnakePainter::variantOf(const engine::SceneObject& object) {
-    const std::string& name = object.name();
-    if (name.rfind("Snake", 0) != 0 || name.size() < 6) return 0;
-    const char digit = name[5];
-    return std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0' : 0;
-}
-
 SnakePainter::Body SnakePainter::bodyOf(const engine::LineDrawer& line, int order) const {
     Body body;
     for (const glm::vec3& point : line.positions()) body.points.push_back(view_.toScreen(point));
     body.width = view_.pixels(line.width);
     body.colour = line.color;
-    const int named = variantOf(line.object());
-    body.variant = named >= 1 && named <= variants ? named : order % variants + 1;
+    const engine::Look* look = engine::Look::of(line.object());
+    const int given = look ? look->variant : 0;
+    body.variant = given >= 1 && given <= variants ? given : order % variants + 1;
     if (hitRaised(line.object())) {
         const float wave = static_cast<float>(std::sin(time_ * 70.0));
         const glm::vec2 shake{view_.pixels(0.07f) * wave, 0.0f};

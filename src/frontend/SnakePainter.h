@@ -1,5 +1,5 @@
-// Draws the snakes: a thick rounded body through the points of each "snake"
-// line (front first) in its colour, a pattern per variant so the snakes differ
+// Draws the snakes: a thick rounded body through the points of each body line
+// (front first) in its colour, a pattern per look variant so the snakes differ
 // by more than colour, a head with eyes, the shake and flash while the snake's
 // "Hit" animation runs, and the cursor ring that follows each head.
 #pragma once
@@ -27,8 +27,6 @@ public:
 
     void draw(const std::vector<const engine::LineDrawer*>& snakes);
     void cursor(const engine::SceneObject& cursor);
-    // The variant number in a name such as "Snake3Group"; 0 if none.
-    static int variantOf(const engine::SceneObject& object);
 
 private:
     struct Body {

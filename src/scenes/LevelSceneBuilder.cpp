@@ -13,6 +13,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/LineDrawer.h"
+#include "engine/Look.h"
 #include "engine/ParticleEffect.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -49,6 +50,10 @@ SnakeClass& addSnakeComponent(SceneObject& object, int variant) {
         default:
             return object.addComponent<Snake1>();
     }
+}
+
+void look(SceneObject& object, engine::LookRole role, int variant = 0) {
+    object.addComponent<engine::Look>(role, variant);
 }
 
 SceneObject& marker(engine::Scene& scene, std::string name, levels::Cell cell, SceneObject& parent,
@@ -98,6 +103,7 @@ void LevelSceneBuilder::buildCells() {
             object.setLayer(gridLayer);
             object.addComponent<engine::BoxCollider>(glm::vec3(0.9f, 0.9f, 0.2f), true);
             object.addComponent<CanMove>();
+            look(object, engine::LookRole::Cell);
         }
     }
 }
@@ -114,6 +120,7 @@ void LevelSceneBuilder::buildBorder() {
             block.setPosition(BoardLayout::cellPosition(cell));
             block.setLayer(borderLayer);
             block.addComponent<engine::BoxCollider>(glm::vec3(1.0f, 1.0f, 0.2f));
+            look(block, engine::LookRole::Wall);
         }
     }
 }
@@ -137,14 +144,15 @@ void LevelSceneBuilder::buildExitPath() {
     wayPoint.setPosition(layout.wayPoint());
     SceneObject& endPoint = scene_.createObject("EndPointR1", &path);
     endPoint.setPosition(layout.endPoint());
-    volume("Mover", "Mover", exitCell, glm::vec3(0.9f), &path);
+    look(volume("Mover", "Mover", exitCell, glm::vec3(0.9f), &path), engine::LookRole::ExitCell);
     volume("RightTurnR1", "RightTurnR1", layout.wayPoint(), glm::vec3(1.0f), &path);
     volume("SnakeDisable", "SnakeDisable", layout.disablePoint(), glm::vec3(1.0f), &path);
     for (const levels::Cell& cell : level_.exitLeft) {
-        volume("MoverL", "MoverL", BoardLayout::cellPosition(cell), glm::vec3(0.9f), &path);
+        look(volume("MoverL", "MoverL", BoardLayout::cellPosition(cell), glm::vec3(0.9f), &path),
+             engine::LookRole::ExitLeftCell);
     }
     auto& line = path.addComponent<engine::LineDrawer>();
-    line.style = "path";
+    look(path, engine::LookRole::Road);
     line.width = 0.5f;
     line.color = {0.93f, 0.93f, 0.88f, 0.35f};
     auto& points = path.addComponent<LineRendererPoints>();
@@ -184,10 +192,11 @@ void LevelSceneBuilder::buildSnake(const levels::LevelSnake& entry, SceneObject&
     SceneObject& cursor = scene_.createObject("Cursor", &group);
     cursor.setPosition(BoardLayout::cellPosition(entry.cells[0]) - glm::vec3(0.0f, 0.0f, 0.4f));
     cursor.setActive(false);
+    look(cursor, engine::LookRole::Cursor);
     snake.Cursor = &cursor;
 
     auto& body = group.addComponent<engine::LineDrawer>();
-    body.style = "snake";
+    look(group, engine::LookRole::Body, entry.variant);
     body.width = 0.62f;
     body.color = SnakePalette::colour(entry.variant);
     group.addComponent<LineRendererPoints>().Points = snake.nodes;
@@ -224,8 +233,10 @@ void LevelSceneBuilder::buildHands() {
     auto& hands = holder.addComponent<HandTut>();
     auto makeHand = [&](const char* name, const levels::LevelSnake& snake) -> SceneObject& {
         SceneObject& hand = scene_.createObject(name, &holder);
+        look(hand, engine::LookRole::Hand);
         hand.setPosition(BoardLayout::cellPosition(snake.cells[0]) - glm::vec3(0.0f, 0.0f, 1.0f));
         SceneObject& target = scene_.createObject("HandTarget", &hand);
+        look(target, engine::LookRole::HandTarget);
         target.setPosition(BoardLayout::cellPosition(snake.cells[0]) +
                            (BoardLayout::cellPosition(snake.cells[0]) -
                             BoardLayout::cellPosition(snake.cells[1])));

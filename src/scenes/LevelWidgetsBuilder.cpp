@@ -44,9 +44,10 @@ void LevelWidgetsBuilder::buildTopBar(WidgetFactory& make, engine::SceneObject& 
         button.offsetMax += glm::vec2(x, -110);
     };
     const glm::vec2 size{150, 150};
-    top(make.button("PauseButton", canvas, "", "pause", {0.0f, 1.0f}, size,
-                    [&controller] { controller.OnPause(); }),
-        110);
+    engine::Button& pause = make.button("PauseButton", canvas, "", "pause", {0.0f, 1.0f}, size,
+                                        [&controller] { controller.OnPause(); });
+    pause.shortcut = engine::Button::Shortcut::Pause;
+    top(pause, 110);
     top(make.button("RestartButton", canvas, "", "restart", {1.0f, 1.0f}, size,
                     [&controller] { controller.OnRestart(); }),
         -110);
@@ -70,7 +71,8 @@ engine::SceneObject& LevelWidgetsBuilder::buildPauseOverlay(WidgetFactory& make,
     make.label("PausedTitle", overlay, "Paused", {0.5f, 0.66f}, {800, 160}, 110);
     const glm::vec2 size{560, 150};
     make.button("ResumeButton", overlay, "Resume", "play", {0.5f, 0.52f}, size,
-                [&controller] { controller.OnPause(); });
+                [&controller] { controller.OnPause(); })
+        .shortcut = engine::Button::Shortcut::Back;
     make.button("RestartButton", overlay, "Restart", "restart", {0.5f, 0.43f}, size,
                 [&controller] { controller.OnRestart(); });
     make.button("HomeButton", overlay, "Home", "home", {0.5f, 0.34f}, size,
