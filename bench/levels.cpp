@@ -11,6 +11,7 @@
 
 #include "levels/DifficultyCurve.h"
 #include "levels/Generator.h"
+#include "levels/LevelPack.h"
 #include "levels/LevelReader.h"
 #include "levels/Solver.h"
 
@@ -18,11 +19,9 @@ namespace {
 
 using levels::Level;
 
-constexpr int packSize = 275;
-
 std::vector<Level> loadPack() {
     std::vector<Level> pack;
-    for (int number = 1; number <= packSize; ++number) {
+    for (int number = 1; number <= levels::LevelPack::size; ++number) {
         char name[32];
         std::snprintf(name, sizeof name, "/levels/%03d.level", number);
         pack.push_back(levels::LevelReader::readFile(SNAKEGRID_SOURCE_DIR + std::string(name)));

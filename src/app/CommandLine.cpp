@@ -6,11 +6,12 @@
 #include <limits>
 #include <optional>
 
+#include "levels/LevelPack.h"
+
 namespace app {
 namespace {
 
 constexpr int maxScreenSide = 16384;
-constexpr int lastLevel = 275;
 
 // Built by appending: g++ 12 misreports `"\"" + std::string(...)` as an overlapping copy.
 std::string quoted(std::string_view text) {
@@ -91,9 +92,10 @@ LevelRange readLevelRange(std::string_view option, std::string_view text) {
         fail(option, "expected FIRST-LAST such as 1-20, got " + quoted(text));
     }
     const LevelRange range{*first, *last};
-    const auto isLevel = [](int level) { return level >= 1 && level <= lastLevel; };
+    const auto isLevel = [](int level) { return level >= 1 && level <= levels::LevelPack::size; };
     if (!isLevel(range.first) || !isLevel(range.last)) {
-        fail(option, "levels are 1 to " + std::to_string(lastLevel) + ", got " + quoted(text));
+        fail(option, "levels are 1 to " + std::to_string(levels::LevelPack::size) + ", got " +
+                         quoted(text));
     }
     if (range.first > range.last) {
         fail(option, "first level " + std::to_string(range.first) + " is after last level " +
@@ -235,14 +237,15 @@ std::string CommandLine::takeValue(std::string_view name) {
     return arguments[next++];
 }
 
+// '@' stands for the last level.
 std::string CommandLine::usageText() {
-    return R"(snakegrid [OPTIONS]
+    std::string text = R"(snakegrid [OPTIONS]
   --headless           no window and no audio device; fixed frame time 1/fps;
                        the run ends when the script ends (or after --frames)
   --script PATH        input script (section 3); '-' reads standard input
   --frames N           run at most N frames
   --fps N              frames per second of a headless run (default 60)
-  --scene S            first scene: a build index (0 home, 1-275 levels) or "Loading";
+  --scene S            first scene: a build index (0 home, 1-@ levels) or "Loading";
                        default 0
   --levels DIR         folder of NNN.level files used for the level scenes
                        (default: the installed level pack)
@@ -256,10 +259,14 @@ std::string CommandLine::usageText() {
   --promo-base URL     base address of every promotion channel (default: none)
   --promo-load         start the promotion feed load when the promotion reader is set up
   --autoplay FIRST-LAST
-                       play levels FIRST to LAST (1-275) headless, through the
+                       play levels FIRST to LAST (1-@) headless, through the
                        pointer and the buttons as a player would
   --help, --version
 )";
+    const std::string lastLevel = std::to_string(levels::LevelPack::size);
+    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at))
+        text.replace(at, 1, lastLevel);
+    return text;
 }
 
 }  // namespace app

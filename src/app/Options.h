@@ -7,13 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "levels/LevelPack.h"
+
 namespace app {
 
-// The first scene: a build index (0 home, 1-275 levels) or the loading screen, which is
-// only ever addressed by its name.
+// The first scene: a build index (0 home, then the levels) or the loading screen, which
+// is only ever addressed by its name.
 struct StartScene {
     static constexpr std::string_view loadingName = "Loading";
-    static constexpr int lastBuildIndex = 275;
+    static constexpr int lastBuildIndex = levels::LevelPack::size;
 
     bool loadingScreen = false;  // the scene named "Loading"; buildIndex is then unused
     int buildIndex = 0;

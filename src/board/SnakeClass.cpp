@@ -1,5 +1,6 @@
 #include "board/SnakeClass.h"
 
+#include "board/BoardLayers.h"
 #include "board/CanMove.h"
 #include "board/GameManager.h"
 #include "board/SnakeSelectionCheck.h"
@@ -18,7 +19,6 @@ using engine::HitRecord;
 using engine::SceneObject;
 
 namespace {
-constexpr std::uint32_t borderLayerMask = 0x20000;
 constexpr glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr glm::vec4 blue{0.0f, 0.0f, 1.0f, 1.0f};
 // Trail markers taking part in a step, and nodes that glide.
@@ -126,7 +126,7 @@ void SnakeClass::Move() {
 
 void SnakeClass::BorderHit() {
     if (!isRayEnabled || !pointerRay(ray)) return;
-    const HitRecord hit = runtime().rayCast(ray, engine::unbounded, borderLayerMask);
+    const HitRecord hit = runtime().rayCast(ray, engine::unbounded, BoardLayers::borderMask);
     if (hit) AnimationOn();
     runtime().debug().line(ray.origin, hit.point, red);
 }

@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "board/BoardLayers.h"
 #include "board/IPlayerBehaviour.h"
 #include "engine/Component.h"
 #include "engine/Ray.h"
@@ -105,7 +106,7 @@ private:
     engine::SceneObject* WayPointR1 = nullptr;
     engine::SceneObject* EndPointR1 = nullptr;
     engine::Ray ray;
-    int layer = 0x10000;
+    int layer = static_cast<int>(BoardLayers::gridMask);
     engine::Animator* anim = nullptr;
     bool isanimation = false;
     // The CanMove of each cell of Grids, found once at set-up.

@@ -70,11 +70,10 @@ bool Component::isInvoking(std::string_view name) const {
 }
 
 void Component::runDueWork(double now, long frame) {
-    constexpr double tolerance = 1e-7;
     // One due call at a time: a call may cancel another due one, which then
     // does not run, or schedule new ones, which wait for a later frame.
     const auto isDue = [&](const DelayedCall& call) {
-        return call.sinceFrame < frame && now + tolerance >= call.dueTime;
+        return call.sinceFrame < frame && now + waitTolerance >= call.dueTime;
     };
     for (auto due = std::find_if(delayed_.begin(), delayed_.end(), isDue); due != delayed_.end();
          due = std::find_if(delayed_.begin(), delayed_.end(), isDue)) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -95,7 +96,7 @@ private:
     bool runningWork_ = false;
     bool isWorker_ = false;
     // The frame stages this component's class takes part in.
-    unsigned stages_ = 7u;
+    unsigned stages_ = ComponentRegistry::AllStages;
     bool stopRequested_ = false;
     std::vector<Routine> routines_;
     std::vector<DelayedCall> delayed_;

@@ -1,5 +1,6 @@
-// The runtime's lists of live components by frame stage, so that a stage
-// visits only the components that take part in it, in the order they came.
+// The runtime's lists of live components by frame stage, in the order they
+// came: the set-up list takes every component; the tick and late-tick lists
+// only those whose class overrides the call.
 #pragma once
 
 #include <vector>
@@ -10,8 +11,10 @@ class Component;
 
 class ComponentRegistry {
 public:
-    // Which lifecycle calls a component class overrides.
-    enum Stage : unsigned { SetUp = 1u, Tick = 2u, LateTick = 4u, AllStages = 7u };
+    // The frame stages a component class takes part in: those of its
+    // lifecycle calls it overrides. Set-up is not among them: every component
+    // goes through the set-up stage once, which is what lets it tick.
+    enum Stage : unsigned { Tick = 1u, LateTick = 2u, AllStages = Tick | LateTick };
 
     void add(Component& component);
     // A component that now has routines or delayed calls waiting.

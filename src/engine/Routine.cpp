@@ -6,10 +6,6 @@
 namespace engine {
 
 namespace {
-// Waits shorter than this count as over: scaled time is summed in doubles and
-// a wait of exactly N frames must end on frame N, not N + 1.
-constexpr double timeTolerance = 1e-7;
-
 Runtime& runtimeOf(Routine::Handle handle) {
     return handle.promise().owner->runtime();
 }
@@ -33,7 +29,7 @@ bool Routine::due(double now, long frame) const {
     if (frame <= wait.sinceFrame) return false;
     switch (wait.kind) {
         case RoutineWait::Kind::Seconds:
-            return now + timeTolerance >= wait.wakeTime;
+            return now + waitTolerance >= wait.wakeTime;
         case RoutineWait::Kind::NextFrame:
             return true;
         case RoutineWait::Kind::Condition:

@@ -12,6 +12,11 @@ namespace engine {
 
 class Component;
 
+// Waits shorter than this count as over (routines and delayed calls alike):
+// scaled time is summed in doubles and a wait of exactly N frames must end on
+// frame N, not N + 1.
+inline constexpr double waitTolerance = 1e-7;
+
 // What a suspended routine waits for.
 struct RoutineWait {
     enum class Kind { None, Seconds, NextFrame, Condition };

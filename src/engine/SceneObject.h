@@ -120,9 +120,9 @@ private:
     static constexpr unsigned stagesOf() {
         using Call = void (Component::*)();
         unsigned stages = 0;
-        if constexpr (!std::is_same_v<decltype(&T::setUp), Call>) stages |= 1u;
-        if constexpr (!std::is_same_v<decltype(&T::tick), Call>) stages |= 2u;
-        if constexpr (!std::is_same_v<decltype(&T::lateTick), Call>) stages |= 4u;
+        if constexpr (!std::is_same_v<decltype(&T::tick), Call>) stages |= ComponentRegistry::Tick;
+        if constexpr (!std::is_same_v<decltype(&T::lateTick), Call>)
+            stages |= ComponentRegistry::LateTick;
         return stages;
     }
 

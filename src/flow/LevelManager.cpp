@@ -13,7 +13,7 @@ void LevelManager::setUp() {
 
 void LevelManager::PlayButton() {
     if (AudioMainMenu::instance) AudioMainMenu::instance->Click();
-    lastNum = lastPlayedLevel != 0 ? 2 : 1;
+    lastNum = lastPlayedLevel != 0 ? StartRequest::lastPlay : StartRequest::play;
     runtime().loadScene("Loading");
 }
 

@@ -7,7 +7,13 @@
 class LevelManager : public engine::Component {
 public:
     int lastPlayedLevel = 0;
-    static inline int lastNum = 0;
+    // What the loading screen is asked to start, kept in lastNum.
+    struct StartRequest {
+        static constexpr int none = 0;
+        static constexpr int play = 1;      // the first level
+        static constexpr int lastPlay = 2;  // the level in "lastplayedlevel"
+    };
+    static inline int lastNum = StartRequest::none;
 
     std::string_view typeName() const override { return "LevelManager"; }
     void setUp() override;

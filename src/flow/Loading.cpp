@@ -14,39 +14,44 @@ Loading::Loading() {
     exposeOperation("LastPlay", [this] { LastPlay(); });
 }
 
+namespace {
+using Request = UImanager::LoadingRequest;
+using Start = LevelManager::StartRequest;
+}  // namespace
+
 void Loading::setUp() {
     runtime().log().info("进来了");
-    if (UImanager::LoadingNum == 1) invoke("Home", 2.0);
-    if (UImanager::LoadingNum == 2) invoke("Next", 2.0);
-    if (UImanager::LoadingNum == 3) invoke("Refresh", 2.0);
-    if (LevelManager::lastNum == 1) invoke("Play", 2.0);
-    if (LevelManager::lastNum == 2) invoke("LastPlay", 2.0);
+    if (UImanager::LoadingNum == Request::home) invoke("Home", 2.0);
+    if (UImanager::LoadingNum == Request::next) invoke("Next", 2.0);
+    if (UImanager::LoadingNum == Request::refresh) invoke("Refresh", 2.0);
+    if (LevelManager::lastNum == Start::play) invoke("Play", 2.0);
+    if (LevelManager::lastNum == Start::lastPlay) invoke("LastPlay", 2.0);
 }
 
 void Loading::Home() {
-    UImanager::LoadingNum = 0;
+    UImanager::LoadingNum = Request::none;
     runtime().log().info("进的Home");
     runtime().loadScene(0);
 }
 
 void Loading::Next() {
-    UImanager::LoadingNum = 0;
+    UImanager::LoadingNum = Request::none;
     runtime().log().info("下一关");
     runtime().loadScene(UImanager::sceneIndexLoading + 1);
 }
 
 void Loading::Refresh() {
-    UImanager::LoadingNum = 0;
+    UImanager::LoadingNum = Request::none;
     runtime().log().info("下一关");
     runtime().loadScene(UImanager::sceneIndexLoading);
 }
 
 void Loading::Play() {
-    LevelManager::lastNum = 0;
+    LevelManager::lastNum = Start::none;
     runtime().loadScene(1);
 }
 
 void Loading::LastPlay() {
-    LevelManager::lastNum = 0;
+    LevelManager::lastNum = Start::none;
     runtime().loadScene(runtime().prefs().getInt(SavedProgress::lastPlayedLevel));
 }

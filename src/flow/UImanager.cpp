@@ -75,7 +75,7 @@ void UImanager::OnRestart() {
         requestAdvert();
     }
     runtime().callHost("ShowRestart");
-    LoadingNum = 3;
+    LoadingNum = LoadingRequest::refresh;
 }
 
 void UImanager::LevelVictory() {
@@ -112,14 +112,15 @@ void UImanager::NextLevel() {
     if (isMaxLevelReached != 1 && sceneIndex != TotalLevels) {
         prefs.setInt(SavedProgress::level, sceneIndex + 1);
         startRoutine(GoToNextLevel(0.5f));
-        LoadingNum = 2;
+        LoadingNum = LoadingRequest::next;
         return;
     }
     if (isMaxLevelReached != 1 && sceneIndex == TotalLevels) {
         prefs.setInt(SavedProgress::isMaxReached, 1);
         sceneIndexafterMaxLevelReached = TotalLevels;
     }
-    startRoutine(MaxLevelReached(20, 275, 0.5f));
+    // The bound is exclusive: replays come from levels 20 to TotalLevels - 1.
+    startRoutine(MaxLevelReached(20, TotalLevels, 0.5f));
 }
 
 engine::Routine UImanager::GoToNextLevel(float time) {
@@ -141,6 +142,6 @@ void UImanager::Home() {
     runtime().setTimeScale(1.0f);
     click();
     runtime().loadScene("Loading");
-    LoadingNum = 1;
+    LoadingNum = LoadingRequest::home;
     runtime().callHost("ShowHome");
 }

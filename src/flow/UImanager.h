@@ -24,7 +24,18 @@ public:
     engine::SceneObject* EmojisHolder = nullptr;
     engine::SceneObject* GoodWordsHolder = nullptr;
     engine::TextLabel* levelText = nullptr;
-    static inline int LoadingNum = 0;
+
+    // What the loading screen is asked to do, kept in LoadingNum.
+    struct LoadingRequest {
+        static constexpr int none = 0;
+        static constexpr int home = 1;
+        static constexpr int next = 2;
+        static constexpr int refresh = 3;  // replay the level in sceneIndexLoading
+    };
+    static inline int LoadingNum = LoadingRequest::none;
+
+    // `totalLevels`: the build index of the last numbered level.
+    explicit UImanager(int totalLevels) : TotalLevels(totalLevels) {}
 
     std::string_view typeName() const override { return "UImanager"; }
     void onCreate() override { instance = this; }
@@ -50,7 +61,7 @@ private:
 
     std::vector<engine::SceneObject*> Emojis;
     std::vector<engine::SceneObject*> GoodWords;
-    int TotalLevels = 275;
+    int TotalLevels = 0;
     int sceneIndexafterMaxLevelReached = 0;
     int isMaxLevelReached = 0;
     // A Next under way: later presses are ignored so a double tap neither

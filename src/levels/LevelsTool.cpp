@@ -174,10 +174,9 @@ int LevelsTool::generate(const Arguments& arguments) {
 
 int LevelsTool::pack(const Arguments& arguments) {
     if (arguments.plain().size() != 1) return usage("pack: name the folder to write");
-    const int first =
-        static_cast<int>(arguments.number("first", 1, PackBuilder::packSize).value_or(1));
-    const int last = static_cast<int>(
-        arguments.number("last", 1, PackBuilder::packSize).value_or(PackBuilder::packSize));
+    const int first = static_cast<int>(arguments.number("first", 1, LevelPack::size).value_or(1));
+    const int last =
+        static_cast<int>(arguments.number("last", 1, LevelPack::size).value_or(LevelPack::size));
     if (first > last) return usage("pack: --first comes after --last");
     const auto threads = arguments.number("threads", 1, 256);
     try {

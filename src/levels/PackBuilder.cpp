@@ -43,7 +43,7 @@ constexpr const char* nouns[] = {"Bend",     "Burrow", "Knot",  "Garden", "Maze"
 
 GeneratorOptions PackBuilder::optionsFor(int number) {
     const double position =
-        static_cast<double>(number - tutorialLevels - 1) / (packSize - tutorialLevels - 1);
+        static_cast<double>(number - tutorialLevels - 1) / (LevelPack::size - tutorialLevels - 1);
     GeneratorOptions options = DifficultyCurve::at(position);
     options.exitSide = allSides[number % 4];
     if (number % 23 == 11) options.exitLeftCells = 1;

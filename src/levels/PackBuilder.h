@@ -8,12 +8,12 @@
 
 #include "levels/GeneratedLevel.h"
 #include "levels/GeneratorOptions.h"
+#include "levels/LevelPack.h"
 
 namespace levels {
 
 class PackBuilder {
 public:
-    static constexpr int packSize = 275;
     static constexpr int tutorialLevels = 3;
 
     // Levels 1..last in order. Levels are generated on `threads` threads at once;

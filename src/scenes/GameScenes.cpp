@@ -27,7 +27,7 @@ std::string GameScenes::levelFile(const std::string& levelsFolder, int buildInde
 void GameScenes::registerAll(engine::Runtime& runtime, const std::string& levelsFolder) {
     engine::BuildList& list = runtime.buildList();
     list.add(0, "Home", &HomeSceneBuilder::build);
-    for (int index = 1; index <= levelCount; ++index) {
+    for (int index = 1; index <= levels::LevelPack::size; ++index) {
         const std::string path = levelFile(levelsFolder, index);
         list.add(index, "Level " + std::to_string(index), [path](engine::Scene& scene) {
             try {

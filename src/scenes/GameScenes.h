@@ -1,8 +1,10 @@
-// The build list of the game: 0 the home screen, 1..275 the levels read from
-// the level folder, and the loading screen by its name.
+// The build list of the game: 0 the home screen, 1..LevelPack::size the levels
+// read from the level folder, and the loading screen by its name.
 #pragma once
 
 #include <string>
+
+#include "levels/LevelPack.h"
 
 namespace engine {
 class Runtime;
@@ -13,8 +15,7 @@ namespace scenes {
 
 class GameScenes {
 public:
-    static constexpr int levelCount = 275;
-    static constexpr int loadingBuildIndex = 276;
+    static constexpr int loadingBuildIndex = levels::LevelPack::size + 1;
 
     static void registerAll(engine::Runtime& runtime, const std::string& levelsFolder);
     // The level pack installed with the game (the source tree's levels/).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardLayers.h"
 #include "board/CanMove.h"
 #include "board/GameManager.h"
 #include "board/Snake1.h"
@@ -100,7 +101,7 @@ void LevelSceneBuilder::buildCells() {
             SceneObject& object = scene_.createObject("Grid " + cellName(cell), &allGrids);
             object.setPosition(BoardLayout::cellPosition(cell));
             object.setTag("Grid");
-            object.setLayer(gridLayer);
+            object.setLayer(BoardLayers::grid);
             object.addComponent<engine::BoxCollider>(glm::vec3(0.9f, 0.9f, 0.2f), true);
             object.addComponent<CanMove>();
             look(object, engine::LookRole::Cell);
@@ -118,7 +119,7 @@ void LevelSceneBuilder::buildBorder() {
             if (level_.onBoard(cell)) continue;
             SceneObject& block = scene_.createObject("Border " + cellName(cell), &border);
             block.setPosition(BoardLayout::cellPosition(cell));
-            block.setLayer(borderLayer);
+            block.setLayer(BoardLayers::border);
             block.addComponent<engine::BoxCollider>(glm::vec3(1.0f, 1.0f, 0.2f));
             look(block, engine::LookRole::Wall);
         }
@@ -178,7 +179,7 @@ void LevelSceneBuilder::buildSnake(const levels::LevelSnake& entry, SceneObject&
         marker(scene_, "Snake" + variant, entry.cells[0], group, {0.6f, 0.6f, 1.0f});
     SnakeClass& snake = addSnakeComponent(head, entry.variant);
     snake.rayDistance = probeDistance;
-    snake.GridLayer = 1u << gridLayer;
+    snake.GridLayer = BoardLayers::gridMask;
     snake.SnakeHead = &marker(scene_, "SnakeHead", entry.cells[1], group, glm::vec3(0.6f));
     for (std::size_t i = 2; i < entry.cells.size(); ++i) {
         snake.SnakeBody.push_back(&marker(scene_, "SnakeBody" + std::to_string(i - 2),

@@ -16,8 +16,6 @@ namespace scenes {
 
 class LevelSceneBuilder {
 public:
-    static constexpr int gridLayer = 16;
-    static constexpr int borderLayer = 17;
     static constexpr float probeDistance = 1.0f;
 
     LevelSceneBuilder(engine::Scene& scene, const levels::Level& level)

@@ -9,6 +9,7 @@
 #include "engine/TextLabel.h"
 #include "flow/AudioManager.h"
 #include "flow/UImanager.h"
+#include "levels/LevelPack.h"
 #include "scenes/WidgetFactory.h"
 
 namespace scenes {
@@ -24,7 +25,7 @@ constexpr std::array<const char*, 6> praise{"Great!",  "Awesome!",   "Brilliant!
 void LevelWidgetsBuilder::build() {
     WidgetFactory make(scene_);
     engine::SceneObject& canvas = make.canvas("Canvas");
-    auto& controller = canvas.addComponent<UImanager>();
+    auto& controller = canvas.addComponent<UImanager>(levels::LevelPack::size);
     buildTopBar(make, canvas, controller);
     // Both start hidden, so that their buttons take no press on the first
     // frame, before the controller's set-up hides them too.

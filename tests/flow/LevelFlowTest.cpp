@@ -47,7 +47,7 @@ TEST(LevelFlow, RestartReloadsTheLevelAtOnce) {
     game.frames(1);
     EXPECT_EQ(buildIndex(game), 4);
     EXPECT_EQ(game.position("Snake1"), glm::vec3(2, 1, 0));
-    EXPECT_EQ(UImanager::LoadingNum, 3);
+    EXPECT_EQ(UImanager::LoadingNum, UImanager::LoadingRequest::refresh);
     EXPECT_EQ(game.traceCount("host ShowRestart"), 1);
     EXPECT_EQ(game.traceCount("scene load Loading"), 0);
 }
@@ -61,7 +61,7 @@ TEST(LevelFlow, RestartWhilePausedOnlyTellsTheHost) {
     game.frames(3);
     EXPECT_EQ(game.position("Snake1"), glm::vec3(2, 2, 0));
     EXPECT_TRUE(UImanager::instance->isPaused);
-    EXPECT_EQ(UImanager::LoadingNum, 3);
+    EXPECT_EQ(UImanager::LoadingNum, UImanager::LoadingRequest::refresh);
     EXPECT_EQ(game.traceCount("host ShowRestart"), 1);
     EXPECT_EQ(game.soundCount("clickSound"), clicks);
 }
@@ -76,7 +76,7 @@ TEST(LevelFlow, HomeWhilePausedRestoresTimeAndGoesHomeThroughTheLoadingScreen) {
     EXPECT_EQ(game.traceCount("host ShowHome"), 1);
     game.runSeconds(2.1);
     EXPECT_EQ(buildIndex(game), 0);
-    EXPECT_EQ(UImanager::LoadingNum, 0);
+    EXPECT_EQ(UImanager::LoadingNum, UImanager::LoadingRequest::none);
 }
 
 TEST(LevelFlow, NextSavesProgressAndLoadsTheNextLevelTwoAndAHalfSecondsLater) {

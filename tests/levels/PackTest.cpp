@@ -33,7 +33,7 @@ std::string textOf(const std::string& path) {
 class Pack : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (int number = 1; number <= PackBuilder::packSize; ++number) {
+        for (int number = 1; number <= LevelPack::size; ++number) {
             texts.push_back(textOf(packPath(number)));
             levels.push_back(LevelReader::parse(texts.back(), packPath(number)));
         }
