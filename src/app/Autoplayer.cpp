@@ -173,10 +173,6 @@ bool Autoplayer::clickButton(const std::string& name) {
     frames(1);
     runtime_.input().setPointerHeld(false);
     frames(1);
-    // The selected snake follows a pointer over a cell next to its head even
-    // without a press, and the selection carries over to the next level: the
-    // pointer rests in the screen's corner, away from the board.
-    runtime_.input().setPointerPosition({1.0f, 1.0f});
     return true;
 }
 

@@ -77,6 +77,7 @@ bool SnakeClass::findLevelObjects() {
 }
 
 void SnakeClass::lateTick() {
+    notePointerUse();
     if (levelPaused()) return;
     SnakeExit();
     GridBooleans();
@@ -84,6 +85,14 @@ void SnakeClass::lateTick() {
     NearestGrid();
     VictoryCheck();
     SnakeSmoothMovement();
+}
+
+// A pointer left resting where the last level's Next button was must not
+// steer the snake that was selected there.
+void SnakeClass::notePointerUse() {
+    if (pointerUsedInLevel) return;
+    const engine::Input& input = runtime().input();
+    pointerUsedInLevel = input.pointerMovedThisFrame() || input.pointerPressedThisFrame();
 }
 
 // ---- selection and drag
@@ -190,7 +199,7 @@ void SnakeClass::HitCheck(HitRecord hit) {
 }
 
 void SnakeClass::NearestGrid() {
-    if (levelPaused() || !pointerRay(ray)) return;
+    if (levelPaused() || !pointerUsedInLevel || !pointerRay(ray)) return;
     const HitRecord hit =
         runtime().rayCast(ray, engine::unbounded, static_cast<std::uint32_t>(layer));
     if (hit) MovetoNearestGrid(hit);

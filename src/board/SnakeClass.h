@@ -97,6 +97,7 @@ private:
     bool pointerRay(engine::Ray& out) const;
     void castProbe(glm::vec3 localDirection);
     bool findLevelObjects();
+    void notePointerUse();
 
     engine::SceneObject* GridHolder = nullptr;
     bool isMoving = false;
@@ -111,4 +112,7 @@ private:
     bool isanimation = false;
     // The CanMove of each cell of Grids, found once at set-up.
     std::vector<CanMove*> gridCells;
+    // The pointer has moved or been pressed since this level started: until
+    // then a selection carried over from the last level does not step.
+    bool pointerUsedInLevel = false;
 };

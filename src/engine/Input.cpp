@@ -38,6 +38,7 @@ float Input::axis(std::string_view name) const {
 
 void Input::endFrame() {
     wasHeld_ = held_;
+    lastPointer_ = pointer_;
     touches_.clear();
 }
 

@@ -69,6 +69,8 @@ public:
     // Edges of the current frame, worked out by the runtime at frame start.
     bool pointerPressedThisFrame() const { return held_ && !wasHeld_; }
     bool pointerReleasedThisFrame() const { return !held_ && wasHeld_; }
+    // The pointer stands elsewhere than at the end of the last frame.
+    bool pointerMovedThisFrame() const { return pointer_ != lastPointer_; }
 
     const std::vector<Touch>& touches() const { return touches_; }
     void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
@@ -80,12 +82,13 @@ public:
     float axis(std::string_view name) const;
     void setAxis(std::string name, float value) { axes_[std::move(name)] = value; }
 
-    // Called by the runtime after a frame: remembers the button and drops the
-    // frame's touch samples.
+    // Called by the runtime after a frame: remembers the button and the
+    // pointer position and drops the frame's touch samples.
     void endFrame();
 
 private:
     glm::vec2 pointer_{0.0f};
+    glm::vec2 lastPointer_{0.0f};
     bool held_ = false;
     bool wasHeld_ = false;
     std::vector<Touch> touches_;

@@ -130,6 +130,9 @@ void Runtime::frame(double unscaledSeconds) {
     if (frame_ > 0) time_ += unscaledSeconds * timeScale_;
     applyPendingLoad();
     debug_.clear();
+    // Set-ups waiting from before this frame (all of a new scene's) run before
+    // the physics step, so that its contact calls see what they set up.
+    components_.runSetUps();
     syncColliders();
     triggers_.step();
     pointer_.route();

@@ -131,7 +131,9 @@ TEST_F(Lifecycle, DisabledComponentIsCreatedButSetUpOnlyOnceEnabled) {
 }
 
 // A component added in any stage is created and enabled at once, and set up
-// in the next set-up stage, before its first tick.
+// in the next set-up stage, before its first tick. A frame has two: one before
+// the physics step for what was waiting, one after the pointer calls, so a
+// component added during a set-up of the first stage is set up in the second.
 class AddedAtRunTime : public EngineFixture, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(AddedAtRunTime, IsSetUpBeforeItsFirstTick) {
@@ -145,8 +147,13 @@ TEST_P(AddedAtRunTime, IsSetUpBeforeItsFirstTick) {
     });
     step();
 
+    const bool sameFrame = GetParam() == "setUp";
     for (const char* added : {"Added", "AddedObject"}) {
         SCOPED_TRACE(added);
+        if (sameFrame) {
+            EXPECT_EQ(callsOf(added, 0), (Calls{"create", "enable", "setUp", "tick", "lateTick"}));
+            continue;
+        }
         EXPECT_EQ(callsOf(added, 0), (Calls{"create", "enable"}));
         EXPECT_EQ(callsOf(added, 1), (Calls{"setUp", "tick", "lateTick"}));
     }
