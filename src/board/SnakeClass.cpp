@@ -214,7 +214,10 @@ void SnakeClass::GettingGridProperties(HitRecord hit) {
     stepOrShowBlocked(hit, 1);
 }
 
+// An escaped snake takes no further step: in the frame its head enters the
+// exit, the flags its last tick raised still name the cells around the exit.
 void SnakeClass::SnakeBehaviour(HitRecord hit) {
+    if (isSnakeFinished) return;
     isMoving = true;
     NodeMovement();
     SnakeBody[0]->setPosition(SnakeHead->position());

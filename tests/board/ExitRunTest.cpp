@@ -32,6 +32,22 @@ TEST(ExitRun, TheHeadRunsToTheWayPointThenTurnsRight) {
     EXPECT_GT(head.x, 5.0f);
 }
 
+// The pointer goes on to the cell above the exit in the frame the head's
+// escape is counted: the snake must not step there, it runs out straight.
+TEST(ExitRun, ACountedSnakeTakesNoFurtherStep) {
+    GameFixture game(oneSnake);
+    game.press({2, 1});
+    game.moveTo({3, 1});
+    game.moveTo({3, 2});
+    EXPECT_TRUE(game.component<SnakeClass>("Snake1")->finished());
+    EXPECT_EQ(game.soundCount("moveSound"), 1);
+    game.frames(5);
+    const glm::vec3 head = game.position("Snake1");
+    EXPECT_EQ(head.y, 1.0f);
+    EXPECT_GT(head.x, 3.0f);
+    EXPECT_EQ(game.position("SnakeHead").y, 1.0f);
+}
+
 TEST(ExitRun, TheSnakeGroupGoesOffTwoSecondsAfterTheDisableVolume) {
     GameFixture game(oneSnake);
     game.drag({2, 1}, {3, 1});
