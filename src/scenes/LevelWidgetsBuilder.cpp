@@ -74,8 +74,12 @@ engine::SceneObject& LevelWidgetsBuilder::buildPauseOverlay(WidgetFactory& make,
     make.button("ResumeButton", overlay, "Resume", "play", {0.5f, 0.52f}, size,
                 [&controller] { controller.OnPause(); })
         .shortcut = engine::Button::Shortcut::Back;
-    make.button("RestartButton", overlay, "Restart", "restart", {0.5f, 0.43f}, size,
-                [&controller] { controller.OnRestart(); });
+    // A restart while paused only tells the host, so the overlay's Restart
+    // resumes first and then restarts.
+    make.button("RestartButton", overlay, "Restart", "restart", {0.5f, 0.43f}, size, [&controller] {
+        if (controller.isPaused) controller.OnPause();
+        controller.OnRestart();
+    });
     make.button("HomeButton", overlay, "Home", "home", {0.5f, 0.34f}, size,
                 [&controller] { controller.Home(); });
     return overlay;

@@ -5,6 +5,7 @@
 #include "engine/PreferencesStore.h"
 #include "engine/TextLabel.h"
 #include "flow/UImanager.h"
+#include "promo/AdManager.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -64,6 +65,40 @@ TEST(LevelFlow, RestartWhilePausedOnlyTellsTheHost) {
     EXPECT_EQ(UImanager::LoadingNum, UImanager::LoadingRequest::refresh);
     EXPECT_EQ(game.traceCount("host ShowRestart"), 1);
     EXPECT_EQ(game.soundCount("clickSound"), clicks);
+}
+
+// The overlay's Restart resumes (with the pause toggle's advert request and
+// host call) and then restarts.
+TEST(LevelFlow, TheOverlaysRestartResumesAndReloads) {
+    GameFixture game(level(), 4);
+    engine::SceneObject& ads = game.scene().createObject("AdManager");
+    ads.addComponent<AdManager>();
+    game.runtime().keepAcrossLoads(ads);
+    game.drag({2, 1}, {2, 2});
+    ASSERT_TRUE(game.click("PauseButton"));
+    const std::size_t paused = game.runtime().log().lines().size();
+    const int clicks = game.soundCount("clickSound");
+
+    engine::SceneObject* overlay = game.object("PauseOverlay");
+    auto* restart = overlay->findChild("RestartButton")->getComponent<engine::Button>();
+    game.runtime().input().setPointerPosition(restart->screenRect().center());
+    game.runtime().input().setPointerHeld(true);
+    game.frames(1);
+    game.release();
+    game.frames(1);
+    EXPECT_EQ(buildIndex(game), 4);
+    EXPECT_EQ(game.position("Snake1"), glm::vec3(2, 1, 0));
+    EXPECT_FALSE(UImanager::instance->isPaused);
+    EXPECT_EQ(game.runtime().timeScale(), 1.0f);
+    EXPECT_EQ(game.soundCount("clickSound"), clicks + 2);
+    EXPECT_EQ(UImanager::LoadingNum, 3);
+    std::vector<std::string> hostCalls;
+    const auto& lines = game.runtime().log().lines();
+    for (std::size_t i = paused; i < lines.size(); ++i) {
+        if (lines[i].text.starts_with("host ")) hostCalls.push_back(lines[i].text);
+    }
+    EXPECT_EQ(hostCalls, (std::vector<std::string>{"host ShowBaiAD", "host ShowPause",
+                                                   "host ShowBaiAD", "host ShowRestart"}));
 }
 
 TEST(LevelFlow, HomeWhilePausedRestoresTimeAndGoesHomeThroughTheLoadingScreen) {
