@@ -1,5 +1,6 @@
 #include "scenes/LevelSceneBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/BoardLayers.h"
@@ -67,6 +68,11 @@ SceneObject& marker(engine::Scene& scene, std::string name, levels::Cell cell, S
 }
 
 }  // namespace
+
+LevelSceneBuilder::LevelSceneBuilder(engine::Scene& scene, const levels::Level& level)
+    : scene_(scene), level_(level), snakes_(level.snakes) {
+    std::ranges::stable_sort(snakes_, {}, &levels::LevelSnake::variant);
+}
 
 void LevelSceneBuilder::build() {
     buildCamera();
@@ -163,7 +169,7 @@ void LevelSceneBuilder::buildExitPath() {
 void LevelSceneBuilder::buildSnakes() {
     SceneObject& allSnakes = scene_.createObject("AllSnakes");
     allSnakes.setTag("AllSnakes");
-    for (const levels::LevelSnake& entry : level_.snakes) buildSnake(entry, allSnakes);
+    for (const levels::LevelSnake& entry : snakes_) buildSnake(entry, allSnakes);
 }
 
 // Each snake is a root (its animation controller), a group (switched off at
@@ -229,7 +235,7 @@ void LevelSceneBuilder::buildSingletons() {
 // The first hand points at the first snake's head and the cell it can enter;
 // a second hand, hidden at the start, at the last snake's head.
 void LevelSceneBuilder::buildHands() {
-    if (level_.hands < 1 || level_.snakes.empty()) return;
+    if (level_.hands < 1 || snakes_.empty()) return;
     SceneObject& holder = scene_.createObject("HandTut");
     auto& hands = holder.addComponent<HandTut>();
     auto makeHand = [&](const char* name, const levels::LevelSnake& snake) -> SceneObject& {
@@ -243,8 +249,8 @@ void LevelSceneBuilder::buildHands() {
                             BoardLayout::cellPosition(snake.cells[1])));
         return hand;
     };
-    hands.HandHelper = makeHand("HandHelper", level_.snakes.front()).ref();
-    if (level_.hands >= 2) hands.HandHelper2 = makeHand("HandHelper2", level_.snakes.back()).ref();
+    hands.HandHelper = makeHand("HandHelper", snakes_.front()).ref();
+    if (level_.hands >= 2) hands.HandHelper2 = makeHand("HandHelper2", snakes_.back()).ref();
 }
 
 }  // namespace scenes

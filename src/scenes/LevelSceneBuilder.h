@@ -3,6 +3,8 @@
 // level's screen widgets.
 #pragma once
 
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "levels/Level.h"
@@ -18,8 +20,7 @@ class LevelSceneBuilder {
 public:
     static constexpr float probeDistance = 1.0f;
 
-    LevelSceneBuilder(engine::Scene& scene, const levels::Level& level)
-        : scene_(scene), level_(level) {}
+    LevelSceneBuilder(engine::Scene& scene, const levels::Level& level);
     void build();
 
 private:
@@ -36,6 +37,8 @@ private:
 
     engine::Scene& scene_;
     const levels::Level& level_;
+    // The level's snakes in variant order, whatever order the file lists them in.
+    std::vector<levels::LevelSnake> snakes_;
 };
 
 }  // namespace scenes

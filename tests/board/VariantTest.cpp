@@ -47,6 +47,24 @@ TEST(Variants, OnlyTheSelectedVariantFollowsThePointerOnTheLateTickRoad) {
     EXPECT_TRUE(game.component<CanMove>("Grid 2,2")->isOccupied);
 }
 
+// The file lists snake 3 first; the level is still built in variant order,
+// and the first tutorial hand points at the first variant's head.
+TEST(Variants, SnakesAreBuiltInVariantOrder) {
+    GameFixture game(R"(snakegrid-level 1
+size 5 5
+exit 4,4 up
+snake 3 3,2 4,2 4,1
+snake 1 1,2 0,2 0,1
+hands 2
+)");
+    const std::vector<engine::SceneObject*> roots = game.object("AllSnakes")->children();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->name(), "Snake1Root");
+    EXPECT_EQ(roots[1]->name(), "Snake3Root");
+    EXPECT_EQ(game.position("HandHelper"), glm::vec3(1, 2, -1));
+    EXPECT_EQ(game.position("HandHelper2"), glm::vec3(3, 2, -1));
+}
+
 TEST(Variants, EveryVariantStepsByDrag) {
     const char* fiveSnakes = R"(snakegrid-level 1
 size 5 7
