@@ -2,19 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <iostream>
-#include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include "engine/BoundedFile.h"
 
 namespace app {
 namespace {
@@ -267,30 +265,19 @@ ScriptAction actionOf(const ScriptLine& line) {
     fail(line, "unknown command " + quoted(line.words[0]));
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::string readFile(const std::string& path) {
-    const auto cannotRead = [&] {
-        const int reason = errno;
-        return ScriptError("cannot read " + path + ": " + std::generic_category().message(reason));
-    };
-    errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) throw cannotRead();
-    std::string text;
-    char chunk[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, count);
-    if (std::ferror(file.get())) throw cannotRead();
-    return text;
-}
-
-std::string readStandardInput() {
-    std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    if (std::cin.bad()) throw ScriptError("cannot read standard input");
-    return text;
+// The text of the script at path ("-": standard input), refused past the size cap.
+std::string readScript(const std::string& path) {
+    const bool standardInput = path == "-";
+    try {
+        return standardInput ? engine::BoundedFile::readStream(std::cin, InputScript::maxFileSize)
+                             : engine::BoundedFile::read(path, InputScript::maxFileSize);
+    } catch (const engine::FileReadError& error) {
+        const std::string name = standardInput ? "standard input" : path;
+        if (error.kind() == engine::FileReadError::Kind::TooLarge) {
+            throw ScriptError(name + ": " + error.what());
+        }
+        throw ScriptError("cannot read " + name + ": " + error.what());
+    }
 }
 
 }  // namespace
@@ -311,39 +298,41 @@ std::int64_t WaitCommand::framesFor(int fps) const {
 InputScript InputScript::parse(std::string_view text) {
     if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     InputScript script;
+    std::unordered_set<int> groupFingers;
     int number = 0;
     for (std::size_t start = 0; start <= text.size(); ++number) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const ScriptLine line{number + 1, wordsOf(text.substr(start, end - start))};
-        if (!line.words.empty()) script.add(line.number, actionOf(line));
+        if (!line.words.empty()) script.add(line.number, actionOf(line), groupFingers);
         start = end + 1;
     }
     return script;
 }
 
 InputScript InputScript::load(const std::string& path) {
-    return parse(path == "-" ? readStandardInput() : readFile(path));
+    return parse(readScript(path));
 }
 
 std::string InputScript::noActiveButtonMessage(int line, std::string_view name) {
     return ScriptError(line, "no active button named " + quoted(name)).what();
 }
 
-// A touch right after a touch joins its frame, each finger once.
-void InputScript::add(int line, ScriptAction action) {
+// A touch right after a touch joins its frame, each finger once; `groupFingers`
+// holds the fingers of the group being built, so the check is one look-up.
+void InputScript::add(int line, ScriptAction action, std::unordered_set<int>& groupFingers) {
     auto* const touch = std::get_if<TouchCommand>(&action);
     auto* const group =
         scriptCommands.empty() ? nullptr : std::get_if<TouchCommand>(&scriptCommands.back().action);
     if (touch == nullptr || group == nullptr) {
+        groupFingers.clear();
+        if (touch != nullptr) groupFingers.insert(touch->samples.front().fingerId);
         scriptCommands.push_back(ScriptCommand{line, std::move(action)});
         return;
     }
     const TouchSample& sample = touch->samples.front();
-    for (const TouchSample& earlier : group->samples) {
-        if (earlier.fingerId == sample.fingerId) {
-            throw ScriptError(line, "finger " + std::to_string(sample.fingerId) +
-                                        " is already touching in this frame");
-        }
+    if (!groupFingers.insert(sample.fingerId).second) {
+        throw ScriptError(line, "finger " + std::to_string(sample.fingerId) +
+                                    " is already touching in this frame");
     }
     group->samples.push_back(sample);
 }

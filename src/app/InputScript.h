@@ -2,10 +2,12 @@
 // The runner plays them frame by frame; this file only reads and checks the text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -128,6 +130,9 @@ struct ScriptCommand {
 // - a finger may appear only once in a touch group; `frames 0` separates two groups.
 class InputScript {
 public:
+    // The most a script may hold: far beyond any journey, short of filling the memory.
+    static constexpr std::size_t maxFileSize = std::size_t{64} << 20;
+
     static InputScript parse(std::string_view text);
     // Reads and parses the file at path; "-" reads standard input.
     static InputScript load(const std::string& path);
@@ -138,7 +143,7 @@ public:
     static std::string noActiveButtonMessage(int line, std::string_view name);
 
 private:
-    void add(int line, ScriptAction action);
+    void add(int line, ScriptAction action, std::unordered_set<int>& groupFingers);
 
     std::vector<ScriptCommand> scriptCommands;
 };

@@ -1,12 +1,8 @@
 #include "levels/LevelReader.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
+#include "engine/BoundedFile.h"
 #include "levels/LevelError.h"
 #include "levels/LevelParser.h"
 
@@ -17,16 +13,14 @@ Level LevelReader::parse(std::string_view text, std::string fileName) {
 }
 
 Level LevelReader::readFile(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        throw LevelError(path, "cannot read: it is a directory");
+    std::string text;
+    try {
+        text = engine::BoundedFile::read(path, maxFileSize);
+    } catch (const engine::FileReadError& error) {
+        const bool tooLarge = error.kind() == engine::FileReadError::Kind::TooLarge;
+        throw LevelError(path, (tooLarge ? "" : "cannot read: ") + std::string(error.what()));
     }
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) throw LevelError(path, std::string("cannot read: ") + std::strerror(errno));
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) throw LevelError(path, "cannot read: input error");
-    return parse(text.str(), path);
+    return parse(text, path);
 }
 
 }  // namespace levels

@@ -64,12 +64,19 @@ std::string quoted(std::string_view text) {
 WordLine::WordLine(std::string_view content, int line, const std::string& file)
     : content(content), code(content.substr(0, content.find('#'))), lineNumber(line), file(file) {
     checkEncoding();
+    // Columns are counted as the scan goes, so a long line costs its length once.
     std::size_t at = 0;
+    int column = 1;
+    const auto step = [&] {
+        if (!isContinuation(static_cast<unsigned char>(code[at]))) ++column;
+        ++at;
+    };
     while (at < code.size()) {
-        while (at < code.size() && isBlank(code[at])) ++at;
+        while (at < code.size() && isBlank(code[at])) step();
         const std::size_t start = at;
-        while (at < code.size() && !isBlank(code[at])) ++at;
-        if (at > start) words.push_back({code.substr(start, at - start), columnOf(start), start});
+        const int startColumn = column;
+        while (at < code.size() && !isBlank(code[at])) step();
+        if (at > start) words.push_back({code.substr(start, at - start), startColumn, start});
     }
 }
 

@@ -186,6 +186,8 @@ TEST(InputScript, ErrorsNameTheLine) {
          "script:1: expected \"touch PHASE POS [ID]\", got \"touch began 1,1 0 9\""},
         {"touch began 1,1\n# same frame\ntouch moved 2,1",
          "script:3: finger 0 is already touching in this frame"},
+        {"touch began 1,1 0\ntouch began 1,1 1\ntouch began 1,1 2\ntouch moved 2,1 1",
+         "script:4: finger 1 is already touching in this frame"},
         {"press 1,1\nquit\njump", "script:3: unknown command \"jump\""},
     };
     for (const auto& c : cases) {
