@@ -1,5 +1,6 @@
 // The snakegrid program: reads the command line, sets the runtime up and runs
-// the game headless (or, once built, in a window); answers the exit status.
+// the game in a window, headless, or as the level autoplayer; answers the exit
+// status.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
-// Base of everything attached to a scene object: the lifecycle calls the scene
-// makes, plus timed routines and delayed calls by operation name.
+// Base of everything attached to a scene object: the lifecycle calls the
+// runtime makes (creation, enable, set-up, ticks, trigger and pointer calls,
+// disable, destroy), plus timed routines and delayed calls by operation name.
 #pragma once
 
 #include <functional>
@@ -24,7 +25,8 @@ public:
     virtual ~Component() = default;
     Component& operator=(const Component&) = delete;
 
-    // Lifecycle, in order of first occurrence. See Scene for the frame order.
+    // Lifecycle, in order of first occurrence. Runtime.h and docs/engine.md
+    // give the frame order.
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void setUp() {}
@@ -84,7 +86,8 @@ private:
         long sinceFrame = 0;
     };
 
-    // Runs due delayed calls, then resumes due routines (Scene calls this).
+    // Runs due delayed calls, then resumes due routines (the component
+    // registry calls this in the runtime's frame).
     void runDueWork(double now, long frame);
     bool hasPendingWork() const { return !routines_.empty() || !delayed_.empty(); }
 

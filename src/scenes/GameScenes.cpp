@@ -42,15 +42,26 @@ void GameScenes::registerAll(engine::Runtime& runtime, const std::string& levels
     registerStatics(runtime.statics());
 }
 
+namespace {
+
+// Every static of the game is 0 (false) when the program starts.
+template <class T>
+void addStatic(engine::StaticsRegistry& statics, std::string name, T& field) {
+    statics.add(
+        std::move(name), [&field] { return field; }, [&field] { field = T{}; });
+}
+
+}  // namespace
+
 void GameScenes::registerStatics(engine::StaticsRegistry& statics) {
-    statics.add("LoadingNum", [] { return UImanager::LoadingNum; });
-    statics.add("sceneIndexLoading", [] { return UImanager::sceneIndexLoading; });
-    statics.add("lastNum", [] { return LevelManager::lastNum; });
-    statics.add("snake1Selected", [] { return SnakeSelectionCheck::snake1Selected; });
-    statics.add("snake2Selected", [] { return SnakeSelectionCheck::snake2Selected; });
-    statics.add("snake3Selected", [] { return SnakeSelectionCheck::snake3Selected; });
-    statics.add("snake4Selected", [] { return SnakeSelectionCheck::snake4Selected; });
-    statics.add("snake5Selected", [] { return SnakeSelectionCheck::snake5Selected; });
+    addStatic(statics, "LoadingNum", UImanager::LoadingNum);
+    addStatic(statics, "sceneIndexLoading", UImanager::sceneIndexLoading);
+    addStatic(statics, "lastNum", LevelManager::lastNum);
+    addStatic(statics, "snake1Selected", SnakeSelectionCheck::snake1Selected);
+    addStatic(statics, "snake2Selected", SnakeSelectionCheck::snake2Selected);
+    addStatic(statics, "snake3Selected", SnakeSelectionCheck::snake3Selected);
+    addStatic(statics, "snake4Selected", SnakeSelectionCheck::snake4Selected);
+    addStatic(statics, "snake5Selected", SnakeSelectionCheck::snake5Selected);
 }
 
 std::string GameScenes::defaultLevelsFolder() {

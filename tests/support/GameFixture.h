@@ -139,21 +139,14 @@ private:
     void writeLevel(int index, const std::string& text) {
         std::ofstream(scenes::GameScenes::levelFile((folder_ / "levels").string(), index)) << text;
     }
-    // A new process starts with every static at zero.
-    static void resetStatics() {
-        SnakeSelectionCheck::select(0);
-        UImanager::LoadingNum = 0;
-        UImanager::sceneIndexLoading = 0;
-        LevelManager::lastNum = 0;
-    }
     void start(int startScene) {
-        resetStatics();
         runtime_ =
             std::make_unique<engine::Runtime>(engine::RuntimeSettings{{1080.0f, 1920.0f}, 7});
         runtime_->log().setKeepLines(true);
         runtime_->log().setTracing(true);
         runtime_->openPreferences(dataFolder_.string());
         scenes::GameScenes::registerAll(*runtime_, (folder_ / "levels").string());
+        runtime_->statics().resetAll();  // as in a new process
         runtime_->loadScene(startScene);
         frames(1);
     }
