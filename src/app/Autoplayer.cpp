@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/Button.h"
-#include "engine/Camera.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -28,7 +27,15 @@ bool onBoard(const levels::Level& level, glm::vec3 position) {
 
 Autoplayer::Autoplayer(engine::Runtime& runtime, int fps, std::string levelsFolder,
                        LevelRange range)
-    : runtime_(runtime), fps_(fps), levelsFolder_(std::move(levelsFolder)), range_(range) {}
+    : runtime_(runtime),
+      pointer_(runtime,
+               [this](long count) {
+                   frames(count);
+                   return true;
+               }),
+      fps_(fps),
+      levelsFolder_(std::move(levelsFolder)),
+      range_(range) {}
 
 void Autoplayer::prepareProgress() {
     engine::PreferencesStore& prefs = runtime_.prefs();
@@ -113,13 +120,11 @@ bool Autoplayer::playStep(const levels::Level& level, const levels::SolveStep& s
     if (heldVariant_ != step.variant) {
         release();
         const glm::vec3 head = snake->position();
-        pointTo(static_cast<int>(std::lround(head.x)), static_cast<int>(std::lround(head.y)));
-        runtime_.input().setPointerHeld(true);
-        frames(1);
+        pointer_.press(cellPoint(static_cast<int>(std::lround(head.x)),
+                                 static_cast<int>(std::lround(head.y))));
         heldVariant_ = step.variant;
     }
-    pointTo(step.cell.x, step.cell.y);
-    frames(1);
+    pointer_.moveTo(cellPoint(step.cell.x, step.cell.y));
     const glm::vec3 head = snake->position();
     if (std::lround(head.x) != step.cell.x || std::lround(head.y) != step.cell.y) {
         fail(buildIndex, "snake " + std::to_string(step.variant) + " did not step to " +
@@ -163,32 +168,20 @@ bool Autoplayer::waitFor(const std::function<bool()>& ready, double seconds) {
 }
 
 bool Autoplayer::clickButton(const std::string& name) {
-    engine::SceneObject* object = find(name);
-    auto* button =
-        object && object->activeInHierarchy() ? object->getComponent<engine::Button>() : nullptr;
+    const engine::Button* button = runtime_.pointer().pressableButton(name);
     if (!button) return false;
     release();
-    runtime_.input().setPointerPosition(button->screenRect().center());
-    runtime_.input().setPointerHeld(true);
-    frames(1);
-    runtime_.input().setPointerHeld(false);
-    frames(1);
+    pointer_.click(*button);
     return true;
 }
 
-void Autoplayer::pointTo(int x, int y) {
-    runtime_.startPendingScene();
-    engine::Camera* camera = runtime_.mainCamera();
-    if (!camera) return;
-    const glm::vec3 point =
-        camera->worldToScreenPoint({static_cast<float>(x), static_cast<float>(y), 0.0f});
-    runtime_.input().setPointerPosition({point.x, point.y});
+glm::vec2 Autoplayer::cellPoint(int x, int y) {
+    return pointer_.cellPoint(x, y).value_or(runtime_.input().pointerPosition());
 }
 
 void Autoplayer::release() {
     if (!runtime_.input().pointerHeld()) return;
-    runtime_.input().setPointerHeld(false);
-    frames(1);
+    pointer_.release();
     heldVariant_ = 0;
 }
 

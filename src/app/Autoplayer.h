@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "engine/PointerDriver.h"
 
 namespace engine {
 class Runtime;
@@ -36,12 +37,15 @@ private:
     void frames(long count);
     bool waitFor(const std::function<bool()>& ready, double seconds);
     bool clickButton(const std::string& name);
-    void pointTo(int x, int y);
+    // The screen point of a board cell (where the pointer is when no camera
+    // shows the board).
+    glm::vec2 cellPoint(int x, int y);
     void release();
     void fail(int buildIndex, const std::string& reason);
     engine::SceneObject* find(const std::string& name) const;
 
     engine::Runtime& runtime_;
+    engine::PointerDriver pointer_;
     int fps_;
     std::string levelsFolder_;
     LevelRange range_;

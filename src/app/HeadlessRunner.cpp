@@ -1,9 +1,6 @@
 #include "app/HeadlessRunner.h"
 
-#include "engine/Button.h"
-#include "engine/Camera.h"
 #include "engine/Runtime.h"
-#include "engine/SceneObject.h"
 
 namespace app {
 
@@ -36,7 +33,10 @@ Overloaded(Cases...) -> Overloaded<Cases...>;
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(engine::Runtime& runtime, int fps, std::optional<long> maxFrames)
-    : runtime_(runtime), fps_(fps), maxFrames_(maxFrames) {}
+    : runtime_(runtime),
+      pointer_(runtime, [this](long count) { return runFrames(count); }),
+      fps_(fps),
+      maxFrames_(maxFrames) {}
 
 void HeadlessRunner::run(const std::optional<InputScript>& script) {
     if (!script) {
@@ -62,53 +62,41 @@ bool HeadlessRunner::play(const ScriptCommand& command) {
     runtime_.startPendingScene();
     engine::Input& input = runtime_.input();
     const int line = command.line;
-    return std::visit(Overloaded{
-                          [&](const WaitCommand& wait) { return runFrames(wait.framesFor(fps_)); },
-                          [&](const FramesCommand& frames) { return runFrames(frames.count); },
-                          [&](const PressCommand& press) {
-                              input.setPointerPosition(resolve(press.position, line));
-                              input.setPointerHeld(true);
-                              return runFrames(1);
-                          },
-                          [&](const MoveCommand& move) {
-                              for (const ScriptPosition& position : move.positions) {
-                                  input.setPointerPosition(resolve(position, line));
-                                  if (!runFrames(1)) return false;
-                              }
-                              return true;
-                          },
-                          [&](const ReleaseCommand&) {
-                              input.setPointerHeld(false);
-                              return runFrames(1);
-                          },
-                          [&](const ClickCommand& click) {
-                              input.setPointerPosition(buttonCentre(click.buttonName, line));
-                              input.setPointerHeld(true);
-                              if (!runFrames(1)) return false;
-                              input.setPointerHeld(false);
-                              return runFrames(1);
-                          },
-                          [&](const KeyCommand& key) {
-                              if (auto parsed = engine::keyFromName(key.key))
-                                  input.setKeyHeld(*parsed, key.down);
-                              return true;
-                          },
-                          [&](const AxisCommand& axis) {
-                              input.setAxis(axis.axis, static_cast<float>(axis.value));
-                              return true;
-                          },
-                          [&](const TouchCommand& touch) {
-                              std::vector<engine::Touch> touches;
-                              for (const TouchSample& sample : touch.samples) {
-                                  touches.push_back({sample.fingerId, touchPhase(sample.phase),
-                                                     resolve(sample.position, line)});
-                              }
-                              input.setTouches(std::move(touches));
-                              return runFrames(1);
-                          },
-                          [&](const QuitCommand&) { return false; },
-                      },
-                      command.action);
+    return std::visit(
+        Overloaded{
+            [&](const WaitCommand& wait) { return runFrames(wait.framesFor(fps_)); },
+            [&](const FramesCommand& frames) { return runFrames(frames.count); },
+            [&](const PressCommand& press) {
+                return pointer_.press(resolve(press.position, line));
+            },
+            [&](const MoveCommand& move) {
+                for (const ScriptPosition& position : move.positions) {
+                    if (!pointer_.moveTo(resolve(position, line))) return false;
+                }
+                return true;
+            },
+            [&](const ReleaseCommand&) { return pointer_.release(); },
+            [&](const ClickCommand& command) { return click(command.buttonName, line); },
+            [&](const KeyCommand& key) {
+                if (auto parsed = engine::keyFromName(key.key)) input.setKeyHeld(*parsed, key.down);
+                return true;
+            },
+            [&](const AxisCommand& axis) {
+                input.setAxis(axis.axis, static_cast<float>(axis.value));
+                return true;
+            },
+            [&](const TouchCommand& touch) {
+                std::vector<engine::Touch> touches;
+                for (const TouchSample& sample : touch.samples) {
+                    touches.push_back({sample.fingerId, touchPhase(sample.phase),
+                                       resolve(sample.position, line)});
+                }
+                input.setTouches(std::move(touches));
+                return runFrames(1);
+            },
+            [&](const QuitCommand&) { return false; },
+        },
+        command.action);
 }
 
 glm::vec2 HeadlessRunner::resolve(const ScriptPosition& position, int line) {
@@ -116,21 +104,17 @@ glm::vec2 HeadlessRunner::resolve(const ScriptPosition& position, int line) {
         return {static_cast<float>(pixel->x), static_cast<float>(pixel->y)};
     }
     const auto& cell = std::get<CellPosition>(position);
-    engine::Camera* camera = runtime_.mainCamera();
-    if (!camera) throw ScriptError(line, "no camera shows the board in this scene");
-    const glm::vec3 screen =
-        camera->worldToScreenPoint({static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f});
-    return {screen.x, screen.y};
+    const std::optional<glm::vec2> point = pointer_.cellPoint(cell.x, cell.y);
+    if (!point) throw ScriptError(line, "no camera shows the board in this scene");
+    return *point;
 }
 
-glm::vec2 HeadlessRunner::buttonCentre(const std::string& name, int line) {
-    for (engine::SceneObject* object : runtime_.allObjects()) {
-        if (object->name() != name || !object->activeInHierarchy()) continue;
-        if (auto* button = object->getComponent<engine::Button>()) {
-            if (button->enabled() && button->interactable) return button->screenRect().center();
-        }
-    }
-    throw ScriptError(line, "no active button named \"" + name + "\"");
+// A button that the press would not reach (switched off, under a modal
+// panel) is no button to click.
+bool HeadlessRunner::click(const std::string& name, int line) {
+    const engine::Button* button = runtime_.pointer().pressableButton(name);
+    if (!button) throw ScriptError(line, "no active button named \"" + name + "\"");
+    return pointer_.click(*button);
 }
 
 }  // namespace app

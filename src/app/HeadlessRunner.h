@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/InputScript.h"
+#include "engine/PointerDriver.h"
 
 namespace engine {
 class Runtime;
@@ -30,9 +31,10 @@ private:
     bool runFrames(long count);
     bool play(const ScriptCommand& command);
     glm::vec2 resolve(const ScriptPosition& position, int line);
-    glm::vec2 buttonCentre(const std::string& name, int line);
+    bool click(const std::string& name, int line);
 
     engine::Runtime& runtime_;
+    engine::PointerDriver pointer_;
     int fps_;
     std::optional<long> maxFrames_;
     long framesRun_ = 0;

@@ -44,6 +44,20 @@ Button* PointerRouter::buttonAt(glm::vec2 screenPoint) const {
     return top;
 }
 
+bool PointerRouter::isPressable(const Button& button) const {
+    return buttonAt(button.screenRect().center()) == &button;
+}
+
+Button* PointerRouter::pressableButton(std::string_view objectName) const {
+    for (SceneObject* object : runtime_.allObjects()) {
+        if (object->name() != objectName) continue;
+        for (Button* button : object->getComponents<Button>()) {
+            if (isPressable(*button)) return button;
+        }
+    }
+    return nullptr;
+}
+
 void PointerRouter::press(glm::vec2 pointer) {
     if (Button* button = buttonAt(pointer)) {
         pressedButton_ = button->object().ref();

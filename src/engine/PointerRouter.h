@@ -5,6 +5,8 @@
 // clicks the pressed button when it is still the one under the pointer.
 #pragma once
 
+#include <string_view>
+
 #include <glm/vec2.hpp>
 
 #include "engine/ObjectRef.h"
@@ -26,6 +28,10 @@ public:
     // active, enabled, interactable button under it in drawing order, unless
     // a modal panel drawn after it covers the point.
     Button* buttonAt(glm::vec2 screenPoint) const;
+    // True when a press at the button's centre goes to it.
+    bool isPressable(const Button& button) const;
+    // The first button on an object of that name that is pressable, or nullptr.
+    Button* pressableButton(std::string_view objectName) const;
 
 private:
     void press(glm::vec2 pointer);

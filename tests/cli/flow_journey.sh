@@ -51,4 +51,21 @@ for pressed, loading, level in zip(nexts, loading_frames, level_frames):
     assert loading == pressed + 31, (pressed, loading)
     assert level == loading + 121, (loading, level)
 PY
+# The level's Pause button lies under the victory window: a press there
+# would reach the window, so the script may not click it.
+cat > "$work/modal.script" <<'SCRIPT'
+click PlayButton
+wait 2.2
+press 2,1
+move 3,1
+release
+wait 4.2
+click PauseButton
+SCRIPT
+status=0
+"$SNAKEGRID" --headless --scene 0 --levels "$work/levels" --data-dir "$work/modal-data" \
+  --script "$work/modal.script" > /dev/null 2> "$work/modal.err" || status=$?
+[ "$status" -eq 2 ] || { echo "a click under the victory window exited $status"; exit 1; }
+grep -qx 'script:7: no active button named "PauseButton"' "$work/modal.err" ||
+  { cat "$work/modal.err"; exit 1; }
 echo "flow journey: ok"

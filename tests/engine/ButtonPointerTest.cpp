@@ -208,6 +208,60 @@ INSTANTIATE_TEST_SUITE_P(Ways, ButtonOutOfPlay,
                              return name;
                          });
 
+// The finder the script runner, the autoplayer and the tests click through
+// answers the button a press at its centre reaches, and no other.
+TEST_F(ButtonPointer, PressableButtonIsTheOneAPressAtItsCentreReaches) {
+    const struct {
+        const char* what;
+        std::function<void(Scene&, Button& target)> arrange;
+        bool found;
+    } cases[] = {
+        {"free", [](Scene&, Button&) {}, true},
+        {"inactive", [](Scene&, Button& target) { target.object().setActive(false); }, false},
+        {"disabled", [](Scene&, Button& target) { target.setEnabled(false); }, false},
+        {"not interactable", [](Scene&, Button& target) { target.interactable = false; }, false},
+        {"under a modal panel",
+         [](Scene& scene, Button&) {
+             Widget& panel = scene.createObject("Window").addComponent<Widget>();
+             panel.place({0.5f, 0.5f}, {800, 800});
+             panel.blocksButtonsBelow = true;
+         },
+         false},
+        {"beside a modal panel",
+         [](Scene& scene, Button&) {
+             Widget& panel = scene.createObject("Window").addComponent<Widget>();
+             panel.place({0.5f, 0.9f}, {800, 100});
+             panel.blocksButtonsBelow = true;
+         },
+         true},
+        {"centre covered by a later button",
+         [this](Scene& scene, Button&) {
+             addButton(scene, "Cover").place({0.5f, 0.5f}, {50, 50});
+         },
+         false},
+    };
+    for (const auto& row : cases) {
+        Button* target = nullptr;
+        startBoard([&](Scene& scene) {
+            target = &addButton(scene, "Target");
+            row.arrange(scene, *target);
+        });
+        EXPECT_EQ(runtime().pointer().pressableButton("Target"), row.found ? target : nullptr)
+            << row.what;
+        EXPECT_EQ(runtime().pointer().pressableButton("Board"), nullptr) << row.what;
+    }
+}
+
+TEST_F(ButtonPointer, PressableButtonPassesOverANamesakeOutOfReach) {
+    Button* second = nullptr;
+    startBoard([&](Scene& scene) {
+        addButton(scene, "Next").setEnabled(false);
+        second = &addButton(scene, "Next");
+        second->place({0.5f, 0.1f}, {400, 200});
+    });
+    EXPECT_EQ(runtime().pointer().pressableButton("Next"), second);
+}
+
 TEST_F(ButtonPointer, ButtonSwitchedOffWhilePressedDoesNotClick) {
     Button* button = nullptr;
     startBoard([&](Scene& scene) { button = &addButton(scene, "Play"); });

@@ -1,6 +1,7 @@
 // The victory window is modal: the level's buttons under it take no press.
 #include <gtest/gtest.h>
 
+#include "engine/Button.h"
 #include "flow/UImanager.h"
 #include "support/GameFixture.h"
 
@@ -11,7 +12,10 @@ TEST(VictoryModal, ThePauseButtonUnderTheWindowIsOutOfReach) {
     game.drag({2, 1}, {3, 1});
     game.runSeconds(4.2);
     ASSERT_TRUE(game.object("VictoryWindow")->activeInHierarchy());
-    game.click("PauseButton");
+    EXPECT_FALSE(game.click("PauseButton"));
+    // A press where it is drawn goes to the window, not to it.
+    game.pressPixel(game.component<engine::Button>("PauseButton")->screenRect().center());
+    game.release();
     EXPECT_FALSE(UImanager::instance->isPaused);
     EXPECT_EQ(game.traceCount("host ShowPause"), 0);
     EXPECT_TRUE(game.click("NextButton"));  // the window's own buttons work

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "board/SnakeSelectionCheck.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/PointerDriver.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -41,6 +43,7 @@ public:
         : GameFixture(std::map<int, std::string>{{buildIndex, level}}, buildIndex) {}
 
     ~GameFixture() {
+        pointer_.reset();
         runtime_.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
@@ -56,28 +59,12 @@ public:
     void runSeconds(double seconds) { frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
     // The screen point where board cell (x, y) is drawn.
-    glm::vec2 cellPoint(int x, int y) {
-        const glm::vec3 point = runtime_->mainCamera()->worldToScreenPoint(
-            {static_cast<float>(x), static_cast<float>(y), 0.0f});
-        return {point.x, point.y};
-    }
-    void press(glm::ivec2 cell) {
-        runtime_->input().setPointerPosition(cellPoint(cell.x, cell.y));
-        runtime_->input().setPointerHeld(true);
-        frames(1);
-    }
-    void moveTo(glm::ivec2 cell) {
-        runtime_->input().setPointerPosition(cellPoint(cell.x, cell.y));
-        frames(1);
-    }
-    void movePixel(glm::vec2 point) {
-        runtime_->input().setPointerPosition(point);
-        frames(1);
-    }
-    void release() {
-        runtime_->input().setPointerHeld(false);
-        frames(1);
-    }
+    glm::vec2 cellPoint(int x, int y) { return pointer_->cellPoint(x, y).value(); }
+    void press(glm::ivec2 cell) { pointer_->press(cellPoint(cell.x, cell.y)); }
+    void moveTo(glm::ivec2 cell) { pointer_->moveTo(cellPoint(cell.x, cell.y)); }
+    void pressPixel(glm::vec2 point) { pointer_->press(point); }
+    void movePixel(glm::vec2 point) { pointer_->moveTo(point); }
+    void release() { pointer_->release(); }
     // Press on `from`, move through the cells in order, release.
     void drag(glm::ivec2 from, std::initializer_list<glm::ivec2> path) {
         press(from);
@@ -86,20 +73,11 @@ public:
     }
     void drag(glm::ivec2 from, glm::ivec2 to) { drag(from, {to}); }
 
-    // Presses and releases the active button of that name; false if none.
+    // Presses and releases the button of that name that a press reaches;
+    // false if there is none (switched off, under a modal window).
     bool click(const std::string& name) {
-        for (engine::SceneObject* object : runtime_->allObjects()) {
-            if (object->name() != name || !object->activeInHierarchy()) continue;
-            auto* button = object->getComponent<engine::Button>();
-            if (!button || !button->interactable) continue;
-            runtime_->input().setPointerPosition(button->screenRect().center());
-            runtime_->input().setPointerHeld(true);
-            frames(1);
-            runtime_->input().setPointerHeld(false);
-            frames(1);
-            return true;
-        }
-        return false;
+        const engine::Button* button = runtime_->pointer().pressableButton(name);
+        return button && pointer_->click(*button);
     }
 
     engine::SceneObject* object(const std::string& nameOrPath) {
@@ -124,6 +102,7 @@ public:
 
     // A second run of the game on the same data folder, as after a relaunch.
     void relaunch(int startScene) {
+        pointer_.reset();
         runtime_.reset();
         start(startScene);
     }
@@ -144,6 +123,10 @@ private:
             std::make_unique<engine::Runtime>(engine::RuntimeSettings{{1080.0f, 1920.0f}, 7});
         runtime_->log().setKeepLines(true);
         runtime_->log().setTracing(true);
+        pointer_.emplace(*runtime_, [this](long count) {
+            frames(static_cast<int>(count));
+            return true;
+        });
         runtime_->openPreferences(dataFolder_.string());
         scenes::GameScenes::registerAll(*runtime_, (folder_ / "levels").string());
         runtime_->statics().resetAll();  // as in a new process
@@ -154,4 +137,5 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<engine::Runtime> runtime_;
+    std::optional<engine::PointerDriver> pointer_;
 };
