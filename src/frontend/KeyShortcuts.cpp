@@ -7,12 +7,12 @@
 
 namespace frontend {
 
+// The key presses a button only where the pointer could.
 engine::Button* KeyShortcuts::activeButton(engine::Runtime& runtime,
                                            engine::Button::Shortcut shortcut) {
     for (engine::SceneObject* object : runtime.allObjects()) {
-        if (!object->activeInHierarchy()) continue;
         auto* button = object->getComponent<engine::Button>();
-        if (button && button->shortcut == shortcut && button->enabled() && button->interactable)
+        if (button && button->shortcut == shortcut && runtime.pointer().isPressable(*button))
             return button;
     }
     return nullptr;
