@@ -127,6 +127,8 @@ void Runtime::frame(double unscaledSeconds) {
     log_.setFrame(frame_);
     unscaledDeltaTime_ = static_cast<float>(unscaledSeconds);
     deltaTime_ = static_cast<float>(unscaledSeconds * timeScale_);
+    smoothDeltaTime_ =
+        frame_ == 0 ? deltaTime_ : smoothDeltaTime_ + (deltaTime_ - smoothDeltaTime_) * 0.2f;
     if (frame_ > 0) time_ += unscaledSeconds * timeScale_;
     applyPendingLoad();
     debug_.clear();

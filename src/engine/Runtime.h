@@ -94,6 +94,9 @@ public:
     double time() const { return time_; }
     float deltaTime() const { return deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    // Frame time averaged over the last frames, so that one slow frame does
+    // not jolt what moves by it.
+    float smoothDeltaTime() const { return smoothDeltaTime_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale);
 
@@ -141,6 +144,7 @@ private:
     double time_ = 0.0;
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
+    float smoothDeltaTime_ = 0.0f;
     float timeScale_ = 1.0f;
     glm::vec2 screenSize_;
     bool quitRequested_ = false;

@@ -1,0 +1,16 @@
+// On a trigger contact with a "Grid" cell, moves the object tagged "Player"
+// (found once at set-up) onto that cell.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/ObjectRef.h"
+
+class GridPlacement : public engine::Component {
+public:
+    std::string_view typeName() const override { return "GridPlacement"; }
+    void setUp() override;
+    void onTriggerEnter(engine::Collider& other) override;
+
+private:
+    engine::ObjectRef Snake;
+};
