@@ -2,13 +2,17 @@
 
 #include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/DragHandler.h"
+#include "engine/EndDragHandler.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
 
 namespace {
-constexpr std::uint32_t allLayers = 0xFFFFFFFFu;
+constexpr std::uint32_t worldLayers = ~PointerRouter::screenSpaceMask;
+// Screen-space colliders are flat at z 0; the ray comes from in front of them.
+constexpr float screenRayStart = -1000.0f;
 }  // namespace
 
 void PointerRouter::route() {
@@ -18,6 +22,7 @@ void PointerRouter::route() {
         press(pointer);
     } else if (input.pointerHeld()) {
         sendToPressed(&Component::onPointerDrag);
+        drag(pointer);
     } else if (input.pointerReleasedThisFrame()) {
         release(pointer);
     }
@@ -26,6 +31,7 @@ void PointerRouter::route() {
 void PointerRouter::reset() {
     pressedObject_ = ObjectRef();
     pressedButton_ = ObjectRef();
+    dragged_ = false;
 }
 
 // Objects come parents first, in drawing order: the last button under the
@@ -62,12 +68,44 @@ void PointerRouter::press(glm::vec2 pointer) {
     if (Button* button = buttonAt(pointer)) {
         pressedButton_ = button->object().ref();
         button->setPressed(true);
-    } else if (Camera* camera = runtime_.mainCamera()) {
-        const HitRecord hit =
-            runtime_.rayCast(camera->screenPointToRay(pointer), unbounded, allLayers);
-        pressedObject_ = hit ? hit.object->ref() : ObjectRef();
+    } else {
+        pressedObject_ = pressedCollider(pointer);
+        pressPosition_ = pointer;
+        lastDragPosition_ = pointer;
         sendToPressed(&Component::onPointerDown);
     }
+}
+
+ObjectRef PointerRouter::pressedCollider(glm::vec2 pointer) {
+    const Ray screenRay{{pointer, screenRayStart}, {0.0f, 0.0f, 1.0f}};
+    if (const HitRecord hit = runtime_.rayCast(screenRay, unbounded, screenSpaceMask)) {
+        return hit.object->ref();
+    }
+    Camera* camera = runtime_.mainCamera();
+    if (!camera) return ObjectRef();
+    const HitRecord hit =
+        runtime_.rayCast(camera->screenPointToRay(pointer), unbounded, worldLayers);
+    return hit ? hit.object->ref() : ObjectRef();
+}
+
+void PointerRouter::drag(glm::vec2 pointer) {
+    SceneObject* object = pressedObject_.get();
+    if (!object || pointer == lastDragPosition_) return;
+    const PointerEvent event{pointer, pressPosition_, pointer - lastDragPosition_};
+    lastDragPosition_ = pointer;
+    dragged_ = true;
+    object->forEachActiveComponent([&](Component& component) {
+        if (auto* handler = dynamic_cast<DragHandler*>(&component)) handler->onDrag(event);
+    });
+}
+
+void PointerRouter::endDrag(glm::vec2 pointer) {
+    SceneObject* object = pressedObject_.get();
+    if (!object || !dragged_) return;
+    const PointerEvent event{pointer, pressPosition_, pointer - lastDragPosition_};
+    object->forEachActiveComponent([&](Component& component) {
+        if (auto* handler = dynamic_cast<EndDragHandler*>(&component)) handler->onEndDrag(event);
+    });
 }
 
 void PointerRouter::release(glm::vec2 pointer) {
@@ -78,6 +116,7 @@ void PointerRouter::release(glm::vec2 pointer) {
         }
     }
     sendToPressed(&Component::onPointerUp);
+    endDrag(pointer);
     reset();
 }
 

@@ -3,13 +3,19 @@
 // on the main camera's ray; drags go to the pressed object on every later
 // frame of the press; the release goes to it wherever the pointer is, and
 // clicks the pressed button when it is still the one under the pointer.
+// Drag handlers on the pressed object get a drag event on every later frame
+// of the press in which the pointer moved, and end-of-drag handlers the
+// release after such a drag. Colliders on the screen-space layer live in
+// screen pixels and take a press before anything under the camera's ray.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include <glm/vec2.hpp>
 
 #include "engine/ObjectRef.h"
+#include "engine/PointerEvent.h"
 
 namespace engine {
 
@@ -19,6 +25,10 @@ class Runtime;
 
 class PointerRouter {
 public:
+    // The physics layer of objects whose world units are screen pixels.
+    static constexpr int screenSpaceLayer = 5;
+    static constexpr std::uint32_t screenSpaceMask = 1u << screenSpaceLayer;
+
     explicit PointerRouter(Runtime& runtime) : runtime_(runtime) {}
 
     void route();
@@ -37,10 +47,16 @@ private:
     void press(glm::vec2 pointer);
     void release(glm::vec2 pointer);
     void sendToPressed(void (Component::*call)());
+    void drag(glm::vec2 pointer);
+    void endDrag(glm::vec2 pointer);
+    ObjectRef pressedCollider(glm::vec2 pointer);
 
     Runtime& runtime_;
     ObjectRef pressedObject_;
     ObjectRef pressedButton_;
+    glm::vec2 pressPosition_{0.0f};
+    glm::vec2 lastDragPosition_{0.0f};
+    bool dragged_ = false;
 };
 
 }  // namespace engine

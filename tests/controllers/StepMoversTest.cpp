@@ -102,5 +102,26 @@ TEST_F(FixedDistanceMovementTest, DragDirectionTiesGoVerticalAndZeroIsDown) {
     EXPECT_EQ(infoLines()[14], "norm + (0.0, 0.0, 0.0)");
 }
 
+// On the screen-space layer world units are pixels: every drag event halves
+// the distance to the pointer; the end of the drag does not reach OnEndDrag.
+TEST_F(FixedDistanceMovementTest, DragEventsHalveTheDistanceToThePointer) {
+    start([this](Scene& scene) {
+        SceneObject& object = scene.createObject("Mover");
+        object.setLayer(PointerRouter::screenSpaceLayer);
+        object.setPosition({100, 100, 0});
+        object.addComponent<BoxCollider>(glm::vec3(80, 80, 1));
+        mover_ = &object.addComponent<FixedDistanceMovement>();
+    });
+    press({100, 100});
+    dragTo({300, 100});
+    EXPECT_EQ(mover_->object().position(), glm::vec3(200, 100, 0));
+    dragTo({300, 100});
+    EXPECT_EQ(mover_->object().position(), glm::vec3(200, 100, 0));
+    dragTo({300, 140});
+    EXPECT_EQ(mover_->object().position(), glm::vec3(250, 120, 0));
+    release();
+    EXPECT_TRUE(infoLines().empty());
+}
+
 }  // namespace
 }  // namespace engine::test
