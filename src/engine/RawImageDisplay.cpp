@@ -1,5 +1,7 @@
 #include "engine/RawImageDisplay.h"
 
+#include "engine/Picture.h"
+
 namespace engine {
 
 void RawImageDisplay::setPixels(int newWidth, int newHeight, std::vector<std::uint8_t> rgba) {
@@ -7,6 +9,18 @@ void RawImageDisplay::setPixels(int newWidth, int newHeight, std::vector<std::ui
     height = newHeight;
     pixels = std::move(rgba);
     ++version;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void RawImageDisplay::show(const Picture& picture) {
+    setPixels(picture.width, picture.height, picture.rgba);
+}
+
+void RawImageDisplay::clear() {
+    setPixels(0, 0, {});
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct Picture;
+
 class RawImageDisplay : public Widget {
 public:
     int width = 0;
@@ -24,6 +26,9 @@ public:
         return std::make_unique<RawImageDisplay>(*this);
     }
     void setPixels(int newWidth, int newHeight, std::vector<std::uint8_t> rgba);
+    // Shows a copy of the picture's pixels.
+    void show(const Picture& picture);
+    void clear();
 };
 
 }  // namespace engine

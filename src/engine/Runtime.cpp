@@ -20,6 +20,9 @@ Runtime::Runtime(RuntimeSettings settings)
     : audio_(log_),
       random_(settings.seed),
       host_(std::make_unique<DesktopHostActivity>()),
+      downloads_(log_, settings.downloads),
+      network_(settings.network),
+      opener_(log_, settings.openCommand),
       persistent_(std::make_unique<Scene>(*this, persistentBuildIndex, "Survivors")),
       screenSize_(settings.screenSize) {
     persistent_->finishBuilding();
@@ -36,6 +39,7 @@ PreferencesStore& Runtime::prefs() {
 }
 
 void Runtime::openPreferences(const std::string& dataFolder) {
+    dataFolder_ = DataFolder(dataFolder);
     prefs_ = std::make_unique<PreferencesStore>(dataFolder, log_);
 }
 
@@ -140,6 +144,7 @@ void Runtime::frame(double unscaledSeconds) {
     pointer_.route();
     components_.runSetUps();
     components_.runTicks();
+    downloads_.poll();
     components_.runDueWork(time_, frame_);
     components_.runLateTicks();
     flushDestroyed();

@@ -12,9 +12,11 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/AddressOpener.h"
 #include "engine/AudioSystem.h"
 #include "engine/BuildList.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/DataFolder.h"
 #include "engine/DebugDraw.h"
 #include "engine/HitRecord.h"
 #include "engine/Input.h"
@@ -24,8 +26,10 @@
 #include "engine/PointerRouter.h"
 #include "engine/Random.h"
 #include "engine/Ray.h"
+#include "engine/Reachability.h"
 #include "engine/StaticsRegistry.h"
 #include "engine/TriggerDispatcher.h"
+#include "engine/WebDownloader.h"
 
 namespace engine {
 
@@ -46,6 +50,9 @@ public:
 struct RuntimeSettings {
     glm::vec2 screenSize{1080.0f, 1920.0f};
     std::uint64_t seed = 1;
+    DownloadSettings downloads;
+    NetworkMode network = NetworkMode::Detect;
+    std::string openCommand = AddressOpener::defaultCommand;
 };
 
 class Runtime {
@@ -72,6 +79,14 @@ public:
     void setHost(std::unique_ptr<HostActivity> host);
     // Calls a method of the host activity by name (traced as "host METHOD").
     void callHost(std::string_view method);
+    // Web downloads, polled once per frame before the routines run.
+    WebDownloader& downloads() { return downloads_; }
+    Reachability& network() { return network_; }
+    // Hands a web or store address to the browser (traced as "open ADDRESS").
+    bool openAddress(std::string_view address) { return opener_.open(address); }
+    AddressOpener& addressOpener() { return opener_; }
+    // The persistent data folder given to openPreferences.
+    const DataFolder& dataFolder() const { return dataFolder_; }
 
     // Scenes. A load takes effect at the start of the next frame.
     void loadScene(int buildIndex);
@@ -135,6 +150,10 @@ private:
     PointerRouter pointer_{*this};
     std::unique_ptr<PreferencesStore> prefs_;
     std::unique_ptr<HostActivity> host_;
+    WebDownloader downloads_;
+    Reachability network_;
+    AddressOpener opener_;
+    DataFolder dataFolder_;
 
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;

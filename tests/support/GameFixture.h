@@ -119,8 +119,10 @@ private:
         std::ofstream(scenes::GameScenes::levelFile((folder_ / "levels").string(), index)) << text;
     }
     void start(int startScene) {
-        runtime_ =
-            std::make_unique<engine::Runtime>(engine::RuntimeSettings{{1080.0f, 1920.0f}, 7});
+        engine::RuntimeSettings settings;
+        settings.screenSize = {1080.0f, 1920.0f};
+        settings.seed = 7;
+        runtime_ = std::make_unique<engine::Runtime>(settings);
         runtime_->log().setKeepLines(true);
         runtime_->log().setTracing(true);
         pointer_.emplace(*runtime_, [this](long count) {

@@ -1,0 +1,62 @@
+// Decodes a video held in memory on a worker thread with FFmpeg (libavformat,
+// libavcodec, libswscale) into RGBA frames no larger than a size limit. The
+// frame loop takes the frames that are due; the worker keeps a few ready and
+// waits while they are not taken. Sound is not decoded.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/VideoFrame.h"
+
+namespace engine {
+
+class VideoDecoder {
+public:
+    static constexpr std::size_t framesAhead = 4;
+
+    VideoDecoder(std::vector<std::uint8_t> file, bool loop, int maxSide);
+    ~VideoDecoder();
+    VideoDecoder(const VideoDecoder&) = delete;
+    VideoDecoder& operator=(const VideoDecoder&) = delete;
+
+    // True once the first frame is ready.
+    bool ready() const;
+    // Why the video cannot be decoded, or empty.
+    std::string error() const;
+    // True when the last frame of a video that does not loop has been taken.
+    bool finished() const;
+    // Takes every frame due by `seconds` of playing and answers the latest.
+    std::optional<VideoFrame> takeDue(double seconds);
+
+    // The decoding itself, run on the worker; public for the helper that
+    // holds FFmpeg's state.
+    struct Work;
+
+private:
+    void run();
+    // False once the decoder is being closed.
+    bool push(VideoFrame frame);
+    void fail(std::string why);
+
+    std::vector<std::uint8_t> file_;
+    bool loop_;
+    int maxSide_;
+    mutable std::mutex mutex_;
+    std::condition_variable space_;
+    std::deque<VideoFrame> frames_;
+    std::string error_;
+    bool ready_ = false;
+    bool ended_ = false;
+    std::atomic<bool> stopping_{false};
+    std::thread worker_;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/VideoPlayer.h"
+
+#include "engine/RawImageDisplay.h"
+#include "engine/Runtime.h"
+#include "engine/VideoDecoder.h"
+
+namespace engine {
+
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::onEnable() {
+    if (!playOnAwake) return;
+    prepare();
+    play();
+}
+
+void VideoPlayer::onDisable() {
+    stop();
+}
+
+void VideoPlayer::enableAudioTrack(int, bool) {}
+
+void VideoPlayer::prepare() {
+    if (download_ || decoder_ || failed()) return;
+    if (source != Source::Url || url.empty()) return fail("no video address");
+    download_ = runtime().downloads().start(url);
+}
+
+bool VideoPlayer::isPrepared() const {
+    return decoder_ && decoder_->ready();
+}
+
+void VideoPlayer::play() {
+    prepare();
+    wantPlay_ = true;
+    if (isPrepared()) playing_ = true;
+}
+
+void VideoPlayer::stop() {
+    wantPlay_ = false;
+    playing_ = false;
+    decoder_.reset();
+    download_.reset();
+    clock_ = 0.0;
+    shownSeconds_ = 0.0;
+}
+
+void VideoPlayer::fail(const std::string& why) {
+    if (failed()) return;
+    error_ = why.empty() ? "unknown error" : why;
+    playing_ = false;
+    runtime().log().warning("video " + url + " cannot be played: " + error_);
+}
+
+void VideoPlayer::startDecoding() {
+    const auto download = std::move(download_);
+    if (download->failed()) return fail(download->error());
+    decoder_ = std::make_unique<VideoDecoder>(download->bytes(), isLooping, maxSide);
+}
+
+void VideoPlayer::tick() {
+    if (download_ && download_->done()) startDecoding();
+    if (!decoder_) return;
+    if (const std::string why = decoder_->error(); !why.empty()) {
+        decoder_.reset();
+        return fail(why);
+    }
+    if (wantPlay_ && !playing_ && decoder_->ready()) playing_ = true;
+    if (!playing_) return;
+    clock_ += frameTime();
+    showDueFrames();
+    if (decoder_->finished()) playing_ = false;
+}
+
+void VideoPlayer::showDueFrames() {
+    std::optional<VideoFrame> latest = decoder_->takeDue(clock_);
+    if (!latest) return;
+    shownSeconds_ = latest->seconds;
+    if (output_) output_->setPixels(latest->width, latest->height, std::move(latest->rgba));
+}
+
+}  // namespace engine
