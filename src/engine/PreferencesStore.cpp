@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,8 @@ constexpr const char* selectAllSql = "SELECT key, type, value FROM preferences O
 
 constexpr int busyTimeoutMilliseconds = 2000;
 constexpr std::string_view inMemoryNote = "keeping preferences in memory for this run";
+constexpr std::string_view readOnlyNote =
+    "using its values, keeping preferences in memory for this run: changes will not be kept";
 
 // Resets a cached statement when a use of it ends, however it ends.
 class ResetOnExit {
@@ -70,6 +73,22 @@ double columnNumber(sqlite3_stmt* statement, int column, bool isFloat) {
     return sqlite3_column_double(statement, column);
 }
 
+// A file: URI for a path, every byte outside the unreserved set and '/' escaped.
+std::string fileUri(const std::filesystem::path& path) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 0xF];
+        }
+    }
+    return uri;
+}
+
 std::string fileReadProblem(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return {};
@@ -105,8 +124,10 @@ PreferencesStore::PreferencesStore(const std::filesystem::path& dataFolder, Log&
         return;
     }
     close();
+    // A read-only open has loaded the values already.
+    const bool valuesKept = !memory_.empty() || loadReadOnlyCopy();
     warn("preferences file " + filePath_.string() + " " + failure->problem + "; " +
-         std::string(inMemoryNote));
+         std::string(valuesKept ? readOnlyNote : inMemoryNote));
 }
 
 PreferencesStore::~PreferencesStore() {
@@ -261,6 +282,33 @@ void PreferencesStore::loadIntoMemory() {
     }
 }
 
+// A WAL file needs its -shm to be read. A plain read-only open reads the
+// journal of a run that ended without closing, where the -shm is there; with
+// no journal to read and no way to create the -shm (a read-only folder, a full
+// disk), the file alone is read as immutable.
+bool PreferencesStore::loadReadOnlyCopy() {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(filePath_, error)) return false;
+    for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const std::string uri = fileUri(filePath_) + options;
+        const int code =
+            sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        database_.reset(raw);
+        std::string problem = code == SQLITE_OK ? "" : lastError();
+        std::vector<PreferenceEntry> all;
+        if (problem.empty()) all = readAll(problem);
+        close();
+        if (!problem.empty()) continue;
+        for (PreferenceEntry& entry : all) {
+            std::string key = entry.key;
+            memory_[std::move(key)] = std::move(entry);
+        }
+        return true;
+    }
+    return false;
+}
+
 void PreferencesStore::setCheckpointOnClose(bool on) {
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, on ? 0 : 1, nullptr);
 }
@@ -312,27 +360,46 @@ PreferencesStore::StoredValue PreferencesStore::read(std::string_view key, Value
 }
 
 void PreferencesStore::write(std::string_view key, ValueType type, double number) {
-    if (!database_) {
-        writeToMemory(key, type, number);
-        return;
-    }
-    const bool isFloat = type == ValueType::Float;
     std::string problem;
-    {
-        sqlite3_stmt* statement = upsert_.get();
-        const ResetOnExit reset(statement);
-        bindText(statement, 1, key);
-        bindText(statement, 2, typeName(isFloat));
-        if (isFloat) {
-            sqlite3_bind_double(statement, 3, number);
-        } else {
-            sqlite3_bind_int64(statement, 3, static_cast<sqlite3_int64>(number));
-        }
-        if (sqlite3_step(statement) == SQLITE_DONE) return;
-        problem = "cannot be written (" + lastError() + ")";
-    }
-    fallBackToMemory(problem);
+    if (database_ && upsert(key, type, number, problem)) return;
+    if (database_) fallBackToMemory(problem);
     writeToMemory(key, type, number);
+}
+
+bool PreferencesStore::upsert(std::string_view key, ValueType type, double number,
+                              std::string& problem) {
+    const bool isFloat = type == ValueType::Float;
+    sqlite3_stmt* statement = upsert_.get();
+    const ResetOnExit reset(statement);
+    bindText(statement, 1, key);
+    bindText(statement, 2, typeName(isFloat));
+    if (isFloat) {
+        sqlite3_bind_double(statement, 3, number);
+    } else {
+        sqlite3_bind_int64(statement, 3, static_cast<sqlite3_int64>(number));
+    }
+    if (sqlite3_step(statement) == SQLITE_DONE) return true;
+    problem = "cannot be written (" + lastError() + ")";
+    return false;
+}
+
+void PreferencesStore::setInts(std::initializer_list<std::pair<std::string_view, int>> values) {
+    std::string problem;
+    if (database_) {
+        bool written = execute("BEGIN IMMEDIATE");
+        if (!written) problem = "cannot be written (" + lastError() + ")";
+        for (auto value = values.begin(); written && value != values.end(); ++value) {
+            written = upsert(value->first, ValueType::Int, value->second, problem);
+        }
+        if (written && !execute("COMMIT")) {
+            written = false;
+            problem = "cannot be written (" + lastError() + ")";
+        }
+        if (written) return;
+        if (sqlite3_get_autocommit(database_.get()) == 0) execute("ROLLBACK");
+        fallBackToMemory(problem);
+    }
+    for (const auto& [key, value] : values) writeToMemory(key, ValueType::Int, value);
 }
 
 void PreferencesStore::writeToMemory(std::string_view key, ValueType type, double number) {

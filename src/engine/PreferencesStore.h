@@ -1,13 +1,16 @@
 // Integers and floats by key, kept in one SQLite file (prefs.sqlite, WAL journal) in
-// the data folder; a damaged file is moved aside and the run goes on with defaults.
+// the data folder; a damaged file is moved aside and the run goes on with defaults,
+// and a file that can be read but not written lends its values to a run in memory.
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -42,6 +45,9 @@ public:
     void setInt(std::string_view key, int value);
     float getFloat(std::string_view key);
     void setFloat(std::string_view key, float value);
+    // Sets every pair in one transaction, in the order given: whatever stops
+    // the run, the file holds all of the new values or none of them.
+    void setInts(std::initializer_list<std::pair<std::string_view, int>> values);
     // Every stored key in byte order of the key.
     std::vector<PreferenceEntry> entries();
 
@@ -79,6 +85,9 @@ private:
     void close();
     void fallBackToMemory(const std::string& problem);
     void loadIntoMemory();
+    // Reads the values of a file that cannot be opened for writing; true when
+    // they are now in memory.
+    bool loadReadOnlyCopy();
     void setCheckpointOnClose(bool on);
     bool execute(const char* sql);
     std::string lastError() const;
@@ -86,6 +95,8 @@ private:
 
     StoredValue read(std::string_view key, ValueType type);
     void write(std::string_view key, ValueType type, double number);
+    // One upsert on the open file; false with `problem` set when it failed.
+    bool upsert(std::string_view key, ValueType type, double number, std::string& problem);
     void writeToMemory(std::string_view key, ValueType type, double number);
     StoredValue readFromMemory(std::string_view key, ValueType type) const;
     // Leaves `problem` empty on success.

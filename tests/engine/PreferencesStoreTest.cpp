@@ -1,12 +1,14 @@
 #include "engine/PreferencesStore.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include <sqlite3.h>
 
 #include "engine/Log.h"
+#include "support/CommitCounter.h"
 
 extern char** environ;
 
@@ -219,8 +222,21 @@ TEST(PreferencesStoreChild, Run) {
     const std::string text = request;
     const std::string mode = text.substr(0, text.find(':'));
     const fs::path folder = text.substr(text.find(':') + 1);
+    if (mode == "fullDisk") {
+        // No file may grow: the disk is full from the start.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
     Log log;
+    log.setKeepLines(true);
     PreferencesStore store(folder, log);
+    if (mode == "fullDisk") {
+        const bool kept = store.getInt("Level") == 4 && store.getFloat("Effects") == 1.0f &&
+                          store.inMemory() && log.lines().size() == 1;
+        store.setInt("Level", 5);
+        std::_Exit(kept && store.getInt("Level") == 5 ? childSucceeded : childFailed);
+    }
     if (mode == "check") {
         const bool seen = store.getInt("Level") == 4 && store.getFloat("Effects") == 1.0f;
         std::_Exit(seen ? childSucceeded : childFailed);
@@ -396,6 +412,61 @@ TEST_F(PreferencesStoreTest, ReadOnlyFileIsReadAndLeftAsItIs) {
     EXPECT_TRUE(readBytes(file()) == before);
 }
 
+// The store's values survive a data folder that cannot be written at launch:
+// they are read from the file (its journal too, after a crash) and the run
+// goes on in memory with one warning.
+struct UnwritableFolder {
+    const char* name;
+    bool afterACrash;
+};
+
+class UnwritableFolderTest : public PreferencesStoreTest,
+                             public ::testing::WithParamInterface<UnwritableFolder> {};
+
+TEST_P(UnwritableFolderTest, KeepsTheStoredValuesWithOneWarning) {
+    if (GetParam().afterACrash) {
+        ASSERT_EQ(runChild("write", folder), childSucceeded);
+        ASSERT_TRUE(fs::exists(folder / "prefs.sqlite-wal"));
+    } else {
+        PreferencesStore store(folder, log);
+        store.setInt("Level", 9);
+        store.setFloat("Effects", 0.5f);
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        fs::permissions(entry.path(), fs::perms::owner_read);
+    }
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "folder permissions do not bind";
+    const std::string before = readBytes(file());
+
+    PreferencesStore store(folder, log);
+    EXPECT_TRUE(store.inMemory());
+    EXPECT_EQ(store.getInt("Level"), 9);
+    EXPECT_EQ(store.getFloat("Effects"), 0.5f);
+    store.setInt("Level", 10);
+    EXPECT_EQ(store.getInt("Level"), 10);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(log.lines()[0].text.find("will not be kept"), std::string::npos);
+    EXPECT_TRUE(readBytes(file()) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launch, UnwritableFolderTest,
+                         ::testing::Values(UnwritableFolder{"AfterAClose", false},
+                                           UnwritableFolder{"AfterACrash", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesStoreTest, ADiskFullAtLaunchKeepsTheStoredValues) {
+    {
+        PreferencesStore store(folder, log);
+        store.setInt("Level", 4);
+        store.setFloat("Effects", 1.0f);
+    }
+    EXPECT_EQ(runChild("fullDisk", folder), childSucceeded);
+    PreferencesStore store(folder, log);
+    EXPECT_EQ(store.getInt("Level"), 4);
+}
+
 TEST_F(PreferencesStoreTest, ReadOnlyFolderKeepsValuesInMemory) {
     fs::create_directories(folder);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
@@ -428,6 +499,38 @@ TEST_F(PreferencesStoreTest, SetThatCannotBeCommittedIsKeptInMemoryAndReportedOn
     EXPECT_EQ(store.getFloat("Effects"), 1.0f);
     ASSERT_EQ(warnings().size(), 1u);
     EXPECT_NE(warnings()[0].text.find(file().string()), std::string::npos);
+}
+
+TEST_F(PreferencesStoreTest, SeveralIntsAreSetInOneCommit) {
+    const CommitCounter counter;
+    PreferencesStore store(folder, log);
+    const int before = counter.count();
+    store.setInts({{"aftermaxlevel", 277}, {"Level", 277}});
+    EXPECT_EQ(counter.count(), before + 1);
+    EXPECT_EQ(store.getInt("aftermaxlevel"), 277);
+    EXPECT_EQ(store.getInt("Level"), 277);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// The file holds all of the batch or none of it; the run keeps the new values.
+TEST_F(PreferencesStoreTest, ABatchThatCannotBeCommittedLeavesTheFileAsItWas) {
+    {
+        PreferencesStore store(folder, log);
+        store.setInts({{"aftermaxlevel", 276}, {"Level", 276}});
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        store.setInts({{"aftermaxlevel", 277}, {"Level", 277}});
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_TRUE(store.inMemory());
+        EXPECT_EQ(store.getInt("aftermaxlevel"), 277);
+        EXPECT_EQ(store.getInt("Level"), 277);
+        EXPECT_EQ(warnings().size(), 1u);
+    }
+    PreferencesStore reopened(folder, log);
+    EXPECT_EQ(reopened.getInt("aftermaxlevel"), 276);
+    EXPECT_EQ(reopened.getInt("Level"), 276);
 }
 
 struct FolderCase {
