@@ -1,5 +1,7 @@
 #include "flow/LevelManager.h"
 
+#include <algorithm>
+
 #include "engine/PreferencesStore.h"
 #include "engine/Runtime.h"
 #include "flow/AudioMainMenu.h"
@@ -9,6 +11,9 @@ void LevelManager::setUp() {
     engine::PreferencesStore& prefs = runtime().prefs();
     const bool replaying = prefs.getInt(SavedProgress::isMaxReached) != 0;
     lastPlayedLevel = prefs.getInt(replaying ? SavedProgress::afterMaxLevel : SavedProgress::level);
+    // In replay mode the counter starts from the last level, even when a quit
+    // came before its first write.
+    if (replaying) lastPlayedLevel = std::max(lastPlayedLevel, totalLevels_);
 }
 
 void LevelManager::PlayButton() {

@@ -15,8 +15,14 @@ public:
     };
     static inline int lastNum = StartRequest::none;
 
+    // `totalLevels`: the build index of the last numbered level.
+    explicit LevelManager(int totalLevels) : totalLevels_(totalLevels) {}
+
     std::string_view typeName() const override { return "LevelManager"; }
     void setUp() override;
     void PlayButton();
     void MoreGame();
+
+private:
+    int totalLevels_ = 0;
 };

@@ -1,12 +1,15 @@
 #include "flow/Loading.h"
 
+#include <string>
+
 #include "engine/PreferencesStore.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "flow/LevelManager.h"
 #include "flow/SavedProgress.h"
 #include "flow/UImanager.h"
 
-Loading::Loading() {
+Loading::Loading(int totalLevels) : totalLevels_(totalLevels) {
     exposeOperation("Home", [this] { Home(); });
     exposeOperation("Next", [this] { Next(); });
     exposeOperation("Refresh", [this] { Refresh(); });
@@ -53,5 +56,20 @@ void Loading::Play() {
 
 void Loading::LastPlay() {
     LevelManager::lastNum = Start::none;
-    runtime().loadScene(runtime().prefs().getInt(SavedProgress::lastPlayedLevel));
+    runtime().loadScene(levelToContinue());
+}
+
+// A damaged store can hold any number: one that is not a level starts the
+// first level, or a replay level in replay mode, rather than ending the run.
+int Loading::levelToContinue() {
+    engine::PreferencesStore& prefs = runtime().prefs();
+    const int stored = prefs.getInt(SavedProgress::lastPlayedLevel);
+    if (stored >= 1 && stored <= totalLevels_) return stored;
+    const bool replaying = prefs.getInt(SavedProgress::isMaxReached) != 0;
+    const int level =
+        replaying ? runtime().random().range(UImanager::firstReplayLevel, totalLevels_) : 1;
+    runtime().log().warning("stored \"" + std::string(SavedProgress::lastPlayedLevel) + "\" " +
+                            std::to_string(stored) + " is not a level; starting level " +
+                            std::to_string(level));
+    return level;
 }

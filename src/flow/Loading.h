@@ -6,7 +6,8 @@
 
 class Loading : public engine::Component {
 public:
-    Loading();
+    // `totalLevels`: the build index of the last numbered level.
+    explicit Loading(int totalLevels);
     std::string_view typeName() const override { return "Loading"; }
     void setUp() override;
 
@@ -15,4 +16,10 @@ public:
     void Refresh();
     void Play();
     void LastPlay();
+
+private:
+    // The stored level to continue at, or a level to start in its place.
+    int levelToContinue();
+
+    int totalLevels_ = 0;
 };

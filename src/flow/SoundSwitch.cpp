@@ -1,5 +1,8 @@
 #include "flow/SoundSwitch.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/AudioMixer.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Runtime.h"
@@ -15,8 +18,16 @@ void setLevel(engine::AudioMixer* mixer, float db) {
 }
 }  // namespace
 
+// Truncated toward zero. A value no int holds must not reach the cast: a
+// NaN (SQLite keeps it as NULL) reads as muted, infinities and huge values
+// as the nearest int, which leaves them muted too.
 int SoundSwitch::storedMute(engine::Runtime& runtime) {
-    return static_cast<int>(runtime.prefs().getFloat(SavedProgress::effects));
+    const float stored = runtime.prefs().getFloat(SavedProgress::effects);
+    if (std::isnan(stored)) return 1;
+    constexpr float limit = 2147483648.0f;  // 2^31
+    if (stored >= limit) return std::numeric_limits<int>::max();
+    if (stored < -limit) return std::numeric_limits<int>::min();
+    return static_cast<int>(stored);
 }
 
 void SoundSwitch::apply(int muteEffects, engine::SceneObject* soundOn,

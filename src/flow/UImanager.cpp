@@ -1,5 +1,7 @@
 #include "flow/UImanager.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/PreferencesStore.h"
@@ -35,6 +37,11 @@ void UImanager::setUp() {
     show(LevelVictoryWindow, false);
     isMaxLevelReached = prefs.getInt(SavedProgress::isMaxReached);
     sceneIndexafterMaxLevelReached = prefs.getInt(SavedProgress::afterMaxLevel);
+    // A quit between Next on the last level and the counter's first write
+    // leaves replay mode with no counter: it counts on from the last level.
+    if (isMaxLevelReached == 1) {
+        sceneIndexafterMaxLevelReached = std::max(sceneIndexafterMaxLevelReached, TotalLevels);
+    }
     Emojis = EmojisHolder ? EmojisHolder->children() : std::vector<engine::SceneObject*>{};
     GoodWords = GoodWordsHolder ? GoodWordsHolder->children() : std::vector<engine::SceneObject*>{};
     for (engine::SceneObject* emoji : Emojis) emoji->setActive(false);
@@ -122,7 +129,7 @@ void UImanager::NextLevel() {
         sceneIndexafterMaxLevelReached = TotalLevels;
     }
     // The bound is exclusive: replays come from levels 20 to TotalLevels - 1.
-    startRoutine(MaxLevelReached(20, TotalLevels, 0.5f));
+    startRoutine(MaxLevelReached(firstReplayLevel, TotalLevels, 0.5f));
 }
 
 engine::Routine UImanager::GoToNextLevel(float time) {
@@ -137,11 +144,13 @@ engine::Routine UImanager::GoToNextLevel(float time) {
 // keeps the counter too, since in replay mode it is the player's progress
 // number.
 engine::Routine UImanager::MaxLevelReached(int min, int max, float time) {
-    sceneIndexafterMaxLevelReached += 1;
+    if (sceneIndexafterMaxLevelReached < std::numeric_limits<int>::max()) {
+        sceneIndexafterMaxLevelReached += 1;
+    }
     co_await engine::waitSeconds(time);
-    engine::PreferencesStore& prefs = runtime().prefs();
-    prefs.setInt(SavedProgress::afterMaxLevel, sceneIndexafterMaxLevelReached);
-    prefs.setInt(SavedProgress::level, sceneIndexafterMaxLevelReached);
+    // One transaction, so that a quit in between never leaves the two apart.
+    runtime().prefs().setInts({{SavedProgress::afterMaxLevel, sceneIndexafterMaxLevelReached},
+                               {SavedProgress::level, sceneIndexafterMaxLevelReached}});
     runtime().loadScene(runtime().random().range(min, max));
 }
 

@@ -34,6 +34,9 @@ public:
     };
     static inline int LoadingNum = LoadingRequest::none;
 
+    // Replay mode serves levels from here to the last level but one.
+    static constexpr int firstReplayLevel = 20;
+
     // `totalLevels`: the build index of the last numbered level.
     explicit UImanager(int totalLevels) : TotalLevels(totalLevels) {}
 

@@ -10,6 +10,7 @@
 #include "engine/TextLabel.h"
 #include "flow/AudioMainMenu.h"
 #include "flow/LevelManager.h"
+#include "levels/LevelPack.h"
 #include "scenes/WidgetFactory.h"
 
 namespace scenes {
@@ -29,7 +30,8 @@ void HomeSceneBuilder::build(engine::Scene& scene) {
     audio.audioMixerEffects = &effects;
     audio.ClickSound.name = "ClickSound";
 
-    auto& manager = scene.createObject("LevelManager").addComponent<LevelManager>();
+    auto& manager =
+        scene.createObject("LevelManager").addComponent<LevelManager>(levels::LevelPack::size);
 
     WidgetFactory make(scene);
     engine::SceneObject& canvas = make.canvas("Canvas");

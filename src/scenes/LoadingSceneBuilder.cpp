@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "flow/Loading.h"
+#include "levels/LevelPack.h"
 #include "scenes/LoadingProgress.h"
 #include "scenes/WidgetFactory.h"
 
@@ -15,7 +16,7 @@ void LoadingSceneBuilder::build(engine::Scene& scene) {
     camera.setTag("MainCamera");
     camera.setPosition({0.0f, 0.0f, -10.0f});
     camera.addComponent<engine::Camera>();
-    scene.createObject("Loading").addComponent<Loading>();
+    scene.createObject("Loading").addComponent<Loading>(levels::LevelPack::size);
 
     WidgetFactory make(scene);
     engine::SceneObject& canvas = make.canvas("Canvas");
