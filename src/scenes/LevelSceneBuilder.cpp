@@ -27,6 +27,7 @@
 #include "hints/ParticleEffects.h"
 #include "scenes/BoardLayout.h"
 #include "scenes/LevelWidgetsBuilder.h"
+#include "scenes/PieceSceneBuilder.h"
 #include "scenes/SnakePalette.h"
 
 using engine::SceneObject;
@@ -79,6 +80,7 @@ void LevelSceneBuilder::build() {
     buildCells();
     buildBorder();
     buildExitPath();
+    PieceSceneBuilder(scene_, level_).build();
     buildSnakes();
     buildSingletons();
     buildHands();
