@@ -36,7 +36,7 @@ for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 
 
 now_ms() { date +%s%3N; }
 started=$(now_ms)
-DISPLAY="$display" "$game" --scene 0 --data-dir "$work/data" 2>"$work/log" &
+DISPLAY="$display" "$game" --scene 0 --verbose --data-dir "$work/data" 2>"$work/log" &
 game_pid=$!
 seen=""
 for _ in $(seq 1 1000); do

@@ -166,6 +166,7 @@ const OptionRule optionRules[] = {
     {"--screen", true,
      [](Options& o, std::string_view name, std::string_view v) { o.screen = readScreen(name, v); }},
     {"--trace", false, [](Options& o, std::string_view, std::string_view) { o.trace = true; }},
+    {"--verbose", false, [](Options& o, std::string_view, std::string_view) { o.verbose = true; }},
     {"--dump", true,
      [](Options& o, std::string_view name, std::string_view v) { o.dumpPath = readPath(name, v); }},
     {"--screenshot", true,
@@ -254,6 +255,7 @@ std::string CommandLine::usageText() {
   --seed N             seed of the game's random numbers (default: from the clock)
   --screen WxH         screen size in pixels (default 1080x1920 headless, 540x960 window)
   --trace              also log engine events (section 4)
+  --verbose            windowed runs: also print info lines (headless runs always do)
   --dump PATH          when the run ends, write the state dump (section 5) to PATH
   --screenshot PATH    write the last frame as a PNG (window or offscreen)
   --promo-base URL     base address of every promotion channel (default: none)

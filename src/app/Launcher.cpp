@@ -33,7 +33,11 @@ std::unique_ptr<engine::Runtime> Launcher::makeRuntime(const Options& options,
     auto runtime = std::make_unique<engine::Runtime>(settings);
     engine::Log& log = runtime->log();
     log.setTracing(options.trace);
-    log.setSink([&logStream](const engine::LogLine& line) {
+    // A windowed run prints warnings and errors; the game's info lines would
+    // bury them (tests read the headless output, which keeps them all).
+    const bool quietInfo = !options.headless && !options.verbose;
+    log.setSink([&logStream, quietInfo](const engine::LogLine& line) {
+        if (quietInfo && line.level == engine::LogLevel::Info) return;
         logStream << engine::Log::format(line) << '\n';
     });
     runtime->openPreferences(

@@ -54,6 +54,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::optional<ScreenSize> screen;
     bool trace = false;
+    bool verbose = false;  // windowed runs: info lines too
     std::optional<std::string> dumpPath;
     std::optional<std::string> screenshotPath;
     std::optional<std::string> promoBase;  // an http or https address

@@ -108,6 +108,13 @@ GameWindow::GameWindow(const WindowSettings& settings, engine::Log& log) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     parts_ = std::make_unique<Parts>();
+    // With no display SDL falls back to drawing off screen: a window nobody
+    // sees, forever. Only a driver asked for by name may do that.
+    if (softwareOnly() && !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw FrontendError(
+            "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "run with --headless to play without a window");
+    }
     parts_->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

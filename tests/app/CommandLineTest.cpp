@@ -64,6 +64,7 @@ struct OptionCase {
 const std::vector<OptionCase> optionCases = {
     {"--headless", std::nullopt, [](Options& o) { o.headless = true; }},
     {"--trace", std::nullopt, [](Options& o) { o.trace = true; }},
+    {"--verbose", std::nullopt, [](Options& o) { o.verbose = true; }},
     {"--promo-load", std::nullopt, [](Options& o) { o.promoLoad = true; }},
     {"--help", std::nullopt, [](Options& o) { o.help = true; }},
     {"--version", std::nullopt, [](Options& o) { o.version = true; }},

@@ -46,7 +46,7 @@ head_x=$((exit_x - 2 * pitch))
 
 # start SCENE: the window in the background, once it shows its first frame.
 start() {
-    "$SNAKEGRID" --levels "$work/levels" --scene "$1" --data-dir "$work/data-$1" --dump "$work/dump.json" \
+    "$SNAKEGRID" --levels "$work/levels" --scene "$1" --data-dir "$work/data-$1" --dump "$work/dump.json" --verbose \
         --trace 2> "$work/game.log" &
     game_pid=$!
     for _ in $(seq 1 200); do
