@@ -56,6 +56,13 @@ Number numberIn(std::string_view option, std::string_view text, Number min, Numb
     return *value;
 }
 
+NetworkChoice readNetwork(std::string_view option, std::string_view text) {
+    if (text == "auto") return NetworkChoice::Auto;
+    if (text == "on") return NetworkChoice::On;
+    if (text == "off") return NetworkChoice::Off;
+    fail(option, "expected auto, on or off, got " + quoted(text));
+}
+
 std::string readPath(std::string_view option, std::string_view text) {
     if (text.empty()) fail(option, "expected a path, got an empty value");
     return std::string(text);
@@ -179,6 +186,10 @@ const OptionRule optionRules[] = {
      }},
     {"--promo-load", false,
      [](Options& o, std::string_view, std::string_view) { o.promoLoad = true; }},
+    {"--network", true,
+     [](Options& o, std::string_view name, std::string_view v) {
+         o.network = readNetwork(name, v);
+     }},
     {"--autoplay", true,
      [](Options& o, std::string_view name, std::string_view v) {
          o.autoplay = readLevelRange(name, v);
@@ -260,6 +271,8 @@ std::string CommandLine::usageText() {
   --screenshot PATH    write the last frame as a PNG (window or offscreen)
   --promo-base URL     base address of every promotion channel (default: none)
   --promo-load         start the promotion feed load when the promotion reader is set up
+  --network MODE       auto: the internet is reachable when a network interface other
+                       than the loopback is up; on or off: say so regardless
   --autoplay FIRST-LAST
                        play levels FIRST to LAST (1-@) headless, through the
                        pointer and the buttons as a player would

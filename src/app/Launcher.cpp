@@ -30,6 +30,11 @@ std::unique_ptr<engine::Runtime> Launcher::makeRuntime(const Options& options,
     const ScreenSize screen = options.screenSize();
     settings.screenSize = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
     settings.seed = options.seed.value_or(clockSeed());
+    // A headless run keeps pace with the network while downloads are in flight.
+    if (options.headless) settings.downloads.pollWaitMilliseconds = 1000 / options.fps;
+    settings.network = options.network == NetworkChoice::On    ? engine::NetworkMode::Online
+                       : options.network == NetworkChoice::Off ? engine::NetworkMode::Offline
+                                                               : engine::NetworkMode::Detect;
     auto runtime = std::make_unique<engine::Runtime>(settings);
     engine::Log& log = runtime->log();
     log.setTracing(options.trace);
@@ -43,7 +48,8 @@ std::unique_ptr<engine::Runtime> Launcher::makeRuntime(const Options& options,
     runtime->openPreferences(
         options.dataDir.value_or(engine::PreferencesStore::defaultDataFolder()));
     scenes::GameScenes::registerAll(
-        *runtime, options.levelsDir.value_or(scenes::GameScenes::defaultLevelsFolder()));
+        *runtime, options.levelsDir.value_or(scenes::GameScenes::defaultLevelsFolder()),
+        scenes::PromoSettings{options.promoBase.value_or(""), options.promoLoad});
     if (options.scene.loadingScreen) {
         runtime->loadScene(StartScene::loadingName);
     } else {

@@ -38,6 +38,10 @@ struct LevelRange {
     bool operator==(const LevelRange&) const = default;
 };
 
+// Whether the internet counts as reachable: as the network interfaces say,
+// or forced either way.
+enum class NetworkChoice { Auto, On, Off };
+
 struct Options {
     static constexpr int defaultFps = 60;
     static constexpr int maxFps = 1000;
@@ -59,6 +63,7 @@ struct Options {
     std::optional<std::string> screenshotPath;
     std::optional<std::string> promoBase;  // an http or https address
     bool promoLoad = false;
+    NetworkChoice network = NetworkChoice::Auto;
     std::optional<LevelRange> autoplay;
     bool help = false;
     bool version = false;

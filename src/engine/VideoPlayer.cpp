@@ -9,7 +9,8 @@ namespace engine {
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
-void VideoPlayer::onEnable() {
+// On the first frame, so that whoever added the player has set its fields.
+void VideoPlayer::setUp() {
     if (!playOnAwake) return;
     prepare();
     play();

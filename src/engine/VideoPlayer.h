@@ -34,7 +34,7 @@ public:
     ~VideoPlayer() override;
 
     std::string_view typeName() const override { return "VideoPlayer"; }
-    void onEnable() override;
+    void setUp() override;
     void onDisable() override;
     void tick() override;
 

@@ -11,6 +11,7 @@
 #include "scenes/HomeSceneBuilder.h"
 #include "scenes/LevelSceneBuilder.h"
 #include "scenes/LoadingSceneBuilder.h"
+#include "scenes/PromoSceneBuilder.h"
 
 #ifndef SNAKEGRID_LEVELS_DIR
 #define SNAKEGRID_LEVELS_DIR "levels"
@@ -24,9 +25,13 @@ std::string GameScenes::levelFile(const std::string& levelsFolder, int buildInde
     return levelsFolder + "/" + name;
 }
 
-void GameScenes::registerAll(engine::Runtime& runtime, const std::string& levelsFolder) {
+void GameScenes::registerAll(engine::Runtime& runtime, const std::string& levelsFolder,
+                             const PromoSettings& promo) {
     engine::BuildList& list = runtime.buildList();
-    list.add(0, "Home", &HomeSceneBuilder::build);
+    list.add(0, "Home", [promo](engine::Scene& scene) {
+        HomeSceneBuilder::build(scene);
+        PromoSceneBuilder::build(scene, promo);
+    });
     for (int index = 1; index <= levels::LevelPack::size; ++index) {
         const std::string path = levelFile(levelsFolder, index);
         list.add(index, "Level " + std::to_string(index), [path](engine::Scene& scene) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "levels/LevelPack.h"
+#include "scenes/PromoSettings.h"
 
 namespace engine {
 class Runtime;
@@ -17,7 +18,8 @@ class GameScenes {
 public:
     static constexpr int loadingBuildIndex = levels::LevelPack::size + 1;
 
-    static void registerAll(engine::Runtime& runtime, const std::string& levelsFolder);
+    static void registerAll(engine::Runtime& runtime, const std::string& levelsFolder,
+                            const PromoSettings& promo = {});
     // The level pack installed with the game (the source tree's levels/).
     static std::string defaultLevelsFolder();
     static std::string levelFile(const std::string& levelsFolder, int buildIndex);

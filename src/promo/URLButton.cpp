@@ -1,0 +1,7 @@
+#include "promo/URLButton.h"
+
+#include "engine/Runtime.h"
+
+void URLButton::Click() {
+    runtime().openAddress(url);
+}

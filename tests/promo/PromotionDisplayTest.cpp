@@ -1,0 +1,157 @@
+// The promotion displays on the home screen: the page shown 3 s after its
+// picture is chosen, the icon and the video choosing their entries when shown,
+// the video saved once, and store links opened only when their scheme is safe.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "PromoFixture.h"
+#include "engine/RawImageDisplay.h"
+#include "promo/ShowInGameIcon.h"
+#include "promo/VideoDownloadXML.h"
+#include "promo/VideoXML.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const std::string clip = readFile(SNAKEGRID_SOURCE_DIR "/tests/data/promo-clip.mp4");
+
+class PromotionDisplay : public PromoFixture {
+protected:
+    // Two portrait promotions and one icon promotion whose address is a video.
+    void startWithPromotions(const std::string& firstLink = "https://store.example/first",
+                             const std::string& iconLink = "https://store.example/icon") {
+        servePicture("/first.png", 210);
+        servePicture("/second.png", 120);
+        server.serve("/clip.mp4", clip, "video/mp4");
+        startWithFeed("<GameData><moregames mgImgLink1=\"" + at("/first.png") + "\" mgImgLink2=\"" +
+                      at("/second.png") + "\" mgLinkto1=\"" + firstLink +
+                      "\" mgLinkto2=\"https://store.example/second\"/><iconpromo iconimg1=\"" +
+                      at("/clip.mp4") + "\" iconLinkto1=\"" + iconLink + "\"/></GameData>");
+    }
+    engine::RawImageDisplay* display(const std::string& name) {
+        return object(name)->getComponent<engine::RawImageDisplay>();
+    }
+    // Back to the home screen, as after a level: the survivors keep the lists.
+    void revisitHome() {
+        runtime().loadScene(0);
+        frames(1);
+    }
+};
+
+TEST_F(PromotionDisplay, ThePageShowsTheFirstOfTwoPicturesThreeSecondsAfterItIsChosen) {
+    startWithPromotions();
+    ASSERT_TRUE(runUntil([&] { return portraitLoaded(); }));
+    const long chosen = runtime().frameCount() - 1;
+    engine::SceneObject* page = object("MenuAdPage");
+    EXPECT_FALSE(page->activeSelf());
+    EXPECT_EQ(display("MenuAdImg")->width, 8);
+    EXPECT_EQ(display("MenuAdImg")->pixels[0], 210);  // with two pictures, always the first
+    EXPECT_EQ(MenuAdPage::instance->storeLink(), "https://store.example/first");
+    while (runtime().frameCount() < chosen + 180) {
+        EXPECT_FALSE(page->activeSelf()) << "frame " << runtime().frameCount();
+        frames(1);
+    }
+    frames(1);
+    EXPECT_TRUE(page->activeInHierarchy());
+    MenuAdPage::instance->Openad();
+    EXPECT_EQ(opened(), "https://store.example/first\n");
+    EXPECT_TRUE(logged("open https://store.example/first"));
+    MenuAdPage::instance->Close();
+    EXPECT_FALSE(page->activeSelf());
+}
+
+TEST_F(PromotionDisplay, TheIconAndTheVideoHideUntilTheIconsAreInThenChooseTheirEntry) {
+    startWithPromotions();
+    EXPECT_FALSE(object("ShowInGameIcon")->activeSelf());
+    EXPECT_FALSE(object("VideoXML")->activeSelf());
+    ASSERT_TRUE(runUntil([&] { return iconsLoaded(); }));
+    revisitHome();
+    engine::SceneObject* icon = object("ShowInGameIcon");
+    ASSERT_TRUE(icon->activeInHierarchy());
+    const auto* shown = icon->getComponent<ShowInGameIcon>();
+    EXPECT_EQ(shown->loadedlink, "https://store.example/icon");
+    EXPECT_FALSE(shown->loadedsprite);  // a video is no picture: the slot stays empty
+    EXPECT_TRUE(logged("https://store.example/icon"));
+
+    engine::SceneObject* video = object("VideoXML");
+    ASSERT_TRUE(video->activeInHierarchy());
+    EXPECT_EQ(video->getComponent<VideoXML>()->link, at("/clip.mp4"));
+    EXPECT_EQ(video->getComponent<VideoXML>()->linkTo, "https://store.example/icon");
+    ASSERT_TRUE(runUntilLogged("Playing Video"));
+    EXPECT_LE(frameOf("Done Preparing Video"), frameOf("Playing Video"));
+    ASSERT_TRUE(runUntil([&] { return display("VideoXML")->width > 0; }));
+    EXPECT_EQ(display("VideoXML")->width, 96);
+    EXPECT_EQ(display("VideoXML")->height, 64);
+    EXPECT_EQ(levelOf("Video Time: 0"), engine::LogLevel::Warning);
+    // It loops: the one-second clip is still playing after three.
+    runSeconds(3.0);
+    EXPECT_FALSE(logged("Done Playing Video"));
+    EXPECT_TRUE(logged("Video Time: 0"));
+    video->getComponent<VideoXML>()->OnButtonClick();
+    EXPECT_EQ(opened(), "https://store.example/icon\n");
+}
+
+TEST_F(PromotionDisplay, TheVideoIsSavedOnceAndLaterAttemptsEndAtTheFileCheck) {
+    startWithPromotions();
+    ASSERT_TRUE(runUntilLogged("File Saved!"));
+    EXPECT_TRUE(logged(":video/mp4:" + std::to_string(clip.size())));
+    EXPECT_EQ(readFile((dataFolder() / "videoFile.mp4").string()), clip);
+    const int fetched = server.requestCount("/clip.mp4");
+    runSeconds(3.0);
+    EXPECT_EQ(server.requestCount("/clip.mp4"), fetched);
+    EXPECT_EQ(countOf("Downloading!"), 1);
+    EXPECT_EQ(VideoDownloadXML::instance->link, at("/clip.mp4"));
+}
+
+TEST_F(PromotionDisplay, A243ByteVideoIsNotSavedAndIsTriedAgainLater) {
+    server.serve("/short.mp4", std::string(243, 'v'), "video/mp4");
+    startWithFeed("<GameData><iconpromo iconimg1=\"" + at("/short.mp4") +
+                  "\" iconLinkto1=\"https://store.example/i\"/></GameData>");
+    ASSERT_TRUE(runUntilLogged(":video/mp4:243"));
+    EXPECT_FALSE(logged("File Saved!"));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "videoFile.mp4"));
+    EXPECT_TRUE(VideoDownloadXML::instance->attemptUnderWay());  // pausing before a retry
+    server.serve("/short.mp4", std::string(244, 'v'), "video/mp4");
+    ASSERT_TRUE(runUntilLogged("File Saved!"));
+    EXPECT_EQ(countOf("Downloading!"), 2);
+    EXPECT_EQ(std::filesystem::file_size(dataFolder() / "videoFile.mp4"), 244u);
+}
+
+TEST_F(PromotionDisplay, ADesignerSetVideoAddressIsDownloadedUnchanged) {
+    server.serve("/designer.mp4", clip, "video/mp4");
+    startWithPromotions();
+    VideoDownloadXML::instance->link = at("/designer.mp4");
+    ASSERT_TRUE(runUntilLogged("File Saved!"));
+    EXPECT_EQ(server.requestCount("/designer.mp4"), 1);
+    EXPECT_EQ(VideoDownloadXML::instance->linkTo, "");
+}
+
+TEST_F(PromotionDisplay, StoreLinksWithAnUnsafeSchemeAreRefusedAndLogged) {
+    startWithPromotions("javascript:alert(document.cookie)", "file:///etc/passwd");
+    ASSERT_TRUE(runUntil([&] { return portraitLoaded() && iconsLoaded(); }));
+    MenuAdPage::instance->Openad();
+    revisitHome();
+    object("ShowInGameIcon")->getComponent<ShowInGameIcon>()->OnButtonClick();
+    EXPECT_TRUE(logged("open refused javascript:alert(document.cookie)"));
+    EXPECT_TRUE(logged("open refused file:///etc/passwd"));
+    EXPECT_EQ(levelOf("open refused file:///etc/passwd"), engine::LogLevel::Warning);
+    EXPECT_FALSE(logged("open javascript:alert(document.cookie)"));
+    EXPECT_FALSE(anythingOpened());
+}
+
+TEST_F(PromotionDisplay, WithoutTheFeedLoadNothingIsFetchedAndTheDisplaysHide) {
+    server.serve("/norvale.xml", "<GameData/>", "text/xml");
+    start(false);
+    runSeconds(2.0);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_FALSE(object("MenuAdPage")->activeSelf());
+    EXPECT_FALSE(object("ShowInGameIcon")->activeSelf());
+    EXPECT_FALSE(object("VideoXML")->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The promotion feed from a real HTTP server: the sections' numbered
+// attributes, the picture chains one download after another, duplicate reuse,
+// the completion steps, the sibling app's entries, and every way a load fails.
+#include <gtest/gtest.h>
+
+#include "PromoFixture.h"
+#include "promo/PromotionFeed.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class PromotionFeed_ : public PromoFixture {};
+
+TEST_F(PromotionFeed_, NumberedAttributesFillTheListsByPosition) {
+    for (const char* path : {"/p1.png", "/p2.png", "/p4.png"}) servePicture(path, 90);
+    startWithFeed(R"(<GameData>
+        <moregames mgImgLink1=")" +
+                  at("/p1.png") + R"(" mgImgLink2=")" + at("/p2.png") + R"(" mgImgLink4=")" +
+                  at("/p4.png") + R"(" mgImgLink11="/p11.png"
+            MgImgLink3="/case.png" mgimglink5="/case.png"
+            mgLinkto1="L1" mgLinkto2="L2" mgLinkto3="L3" mgLinkto4="L4"/>
+        <moregames mgImgLink1="/second-section.png" mgLinkto1="S"/>
+        <landscapepromo landscImgLink1="/land.png" landLinkto1="land"/>
+    </GameData>)");
+    ASSERT_TRUE(runUntil([&] { return portraitLoaded(); }));
+    EXPECT_EQ(manager().MgImgLinkList, (Strings{at("/p1.png"), at("/p2.png"), at("/p4.png")}));
+    EXPECT_EQ(manager().MgLinkToList, (Strings{"L1", "L2", "L3"}));
+    EXPECT_TRUE(manager().LandLinkList.empty());  // a portrait manager ignores landscape
+    EXPECT_EQ(pictureRequests(), (Strings{"/p1.png", "/p2.png", "/p4.png"}));
+    ASSERT_EQ(manager().MgImgList.size(), 3u);
+    for (const auto& slot : manager().MgImgList) {
+        ASSERT_TRUE(slot);
+        EXPECT_EQ(slot->width, 8);
+    }
+    EXPECT_EQ(countOf("---------- ReadingXmlData ------------"), 2);
+    EXPECT_TRUE(logged("implement code"));
+}
+
+TEST_F(PromotionFeed_, PicturesComeOneAfterAnotherAndARepeatedAddressIsFetchedOnce) {
+    servePicture("/a.png", 200);
+    servePicture("/b.png", 100);
+    server.serve("/i.png", test_png::plain(4, 4, 1, 2, 3), "image/png");
+    startWithFeed("<GameData><moregames mgImgLink1=\"" + at("/a.png") + "\" mgImgLink2=\"" +
+                  at("/a.png") + "\" mgImgLink3=\"" + at("/b.png") +
+                  "\" mgLinkto1=\"1\" mgLinkto2=\"2\" mgLinkto3=\"3\"/>"
+                  "<iconpromo iconimg1=\"" +
+                  at("/i.png") + "\" iconLinkto1=\"i\"/></GameData>");
+    ASSERT_TRUE(runUntil([&] { return portraitLoaded() && iconsLoaded(); }));
+    EXPECT_EQ(server.requestCount("/a.png"), 1);
+    EXPECT_EQ(server.requestCount("/b.png"), 1);
+    Strings portrait;
+    for (const std::string& path : pictureRequests()) {
+        if (path != "/i.png") portrait.push_back(path);
+    }
+    EXPECT_EQ(portrait, (Strings{"/a.png", "/b.png"}));
+    const auto& slots = manager().MgImgList;
+    EXPECT_EQ(slots[0], slots[1]);  // the same picture, shared
+    ASSERT_TRUE(slots[2]);
+    EXPECT_EQ(slots[2]->rgba[0], 100);
+    // The second download starts only once the first one is done.
+    const std::string aDone = "download done " + at("/a.png") + " " +
+                              std::to_string(test_png::plain(8, 6, 200, 10, 20).size()) + " ";
+    ASSERT_GE(frameOf(aDone), 0);
+    EXPECT_LE(frameOf(aDone), frameOf("download " + at("/b.png")));
+    EXPECT_EQ(manager().Iconlist.size(), 1u);
+}
+
+TEST_F(PromotionFeed_, OnlyEntriesWithAStoreLinkAreFetchedThenTheKindCompletes) {
+    for (const char* path : {"/a.png", "/b.png", "/c.png"}) servePicture(path, 50);
+    startWithFeed("<GameData><moregames mgImgLink1=\"" + at("/a.png") + "\" mgImgLink2=\"" +
+                  at("/b.png") + "\" mgImgLink3=\"" + at("/c.png") +
+                  "\" mgLinkto1=\"https://store.example/a\"/></GameData>");
+    ASSERT_TRUE(runUntil([&] { return portraitLoaded(); }));
+    EXPECT_EQ(pictureRequests(), (Strings{"/a.png"}));
+    EXPECT_TRUE(manager().MgImgList[0]);
+    EXPECT_FALSE(manager().MgImgList[1]);
+    EXPECT_FALSE(manager().MgImgList[2]);
+}
+
+TEST_F(PromotionFeed_, TheKindCompletesWhenItsLastEntryReusesAnEarlierPicture) {
+    servePicture("/a.png", 50);
+    startWithFeed("<GameData><moregames mgImgLink1=\"" + at("/a.png") + "\" mgImgLink2=\"" +
+                  at("/a.png") + "\" mgLinkto1=\"x\" mgLinkto2=\"y\"/><iconpromo iconimg1=\"" +
+                  at("/a.png") + "\" iconimg2=\"" + at("/a.png") +
+                  "\" iconLinkto1=\"x\" iconLinkto2=\"y\"/></GameData>");
+    EXPECT_TRUE(runUntil([&] { return portraitLoaded() && iconsLoaded(); }));
+    EXPECT_EQ(manager().MgImgList[1], manager().MgImgList[0]);
+    EXPECT_EQ(manager().Iconlist[1], manager().Iconlist[0]);
+}
+
+TEST_F(PromotionFeed_, AFailedOrNonPictureDownloadLeavesItsSlotEmptyAndTheChainGoesOn) {
+    server.serve("/text.png", "<html>this is no picture</html>", "image/png");
+    servePicture("/good.png", 70);
+    startWithFeed("<GameData><moregames mgImgLink1=\"" + at("/missing.png") + "\" mgImgLink2=\"" +
+                  at("/text.png") + "\" mgImgLink3=\"" + at("/good.png") +
+                  "\" mgLinkto1=\"1\" mgLinkto2=\"2\" mgLinkto3=\"3\"/></GameData>");
+    ASSERT_TRUE(runUntil([&] { return portraitLoaded(); }));
+    EXPECT_EQ(pictureRequests(), (Strings{"/missing.png", "/text.png", "/good.png"}));
+    EXPECT_FALSE(manager().MgImgList[0]);
+    EXPECT_FALSE(manager().MgImgList[1]);
+    EXPECT_TRUE(manager().MgImgList[2]);
+}
+
+TEST_F(PromotionFeed_, TheSiblingAppsEntriesGoFiveSecondsLaterTwoInARowIncluded) {
+    for (const char* path : {"/a.png", "/b.png", "/c.png", "/d.png"}) servePicture(path, 50);
+    startWithFeed("<GameData><moregames mgImgLink1=\"" + at("/a.png") + "\" mgImgLink2=\"" +
+                  at("/b.png") + "\" mgImgLink3=\"" + at("/c.png") + "\" mgImgLink4=\"" +
+                  at("/d.png") +
+                  "\" mgLinkto1=\"https://store.example/keep\""
+                  " mgLinkto2=\"market://details?id=com.NorvaleGames.PebbleToss\""
+                  " mgLinkto3=\"https://store.example/?id=com.NorvaleGames.PebbleToss&amp;x=1\""
+                  " mgLinkto4=\"https://store.example/also\"/></GameData>");
+    ASSERT_TRUE(runUntil([&] { return portraitLoaded(); }));
+    EXPECT_EQ(manager().MgLinkToList.size(), 4u);
+    runSeconds(4.9);
+    EXPECT_EQ(manager().MgLinkToList.size(), 4u);
+    runSeconds(0.2);
+    EXPECT_EQ(manager().MgLinkToList,
+              (Strings{"https://store.example/keep", "https://store.example/also"}));
+    EXPECT_EQ(manager().MgImgLinkList, (Strings{at("/a.png"), at("/d.png")}));
+    ASSERT_EQ(manager().MgImgList.size(), 2u);
+    EXPECT_TRUE(logged("checking"));
+}
+
+struct FailedLoad {
+    const char* name;
+    std::function<void(engine::RuntimeSettings&, LocalHttpServer&)> arrange;
+    std::string logLine;
+    engine::LogLevel level;
+    int readingLines;
+};
+
+class FailedFeedLoad : public PromoFixture, public ::testing::WithParamInterface<FailedLoad> {};
+
+TEST_P(FailedFeedLoad, LeavesTheListsAsTheyWere) {
+    GetParam().arrange(settings, server);
+    start(true);
+    ASSERT_TRUE(runUntil([&] {
+        return logged(GetParam().logLine) || countOf("---------- ReadingXmlData ------------") >= 2;
+    }));
+    frames(30);
+    EXPECT_TRUE(logged(GetParam().logLine)) << GetParam().logLine;
+    EXPECT_EQ(levelOf(GetParam().logLine), GetParam().level);
+    EXPECT_EQ(countOf("---------- ReadingXmlData ------------"), GetParam().readingLines);
+    EXPECT_TRUE(manager().MgImgLinkList.empty());
+    EXPECT_TRUE(manager().IconLinkList.empty());
+    EXPECT_TRUE(pictureRequests().empty());
+}
+
+const std::string usableFeed =
+    "<GameData><iconpromo iconimg1=\"http://127.0.0.1:9/i.png\" iconLinkto1=\"x\"/></GameData>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedFeedLoad,
+    ::testing::Values(
+        FailedLoad{"NoInternet",
+                   [](engine::RuntimeSettings& settings, LocalHttpServer& server) {
+                       settings.network = engine::NetworkMode::Offline;
+                       server.serve("/norvale.xml", usableFeed, "text/xml");
+                   },
+                   "No Internet Connection to get XML data", engine::LogLevel::Info, 0},
+        FailedLoad{"FeedMissing", [](engine::RuntimeSettings&, LocalHttpServer&) {},
+                   "---------- error DoSomething", engine::LogLevel::Error, 0},
+        FailedLoad{"Malformed",
+                   [](engine::RuntimeSettings&, LocalHttpServer& server) {
+                       server.serve("/norvale.xml", "<GameData><iconpromo iconimg1='x'>",
+                                    "text/xml");
+                   },
+                   "----------------Error loading :\nStart-end tags mismatch at offset 33",
+                   engine::LogLevel::Error, 2},
+        FailedLoad{"WrongRoot",
+                   [](engine::RuntimeSettings&, LocalHttpServer& server) {
+                       server.serve("/norvale.xml",
+                                    "<Games><iconpromo iconimg1=\"/i.png\" iconLinkto1=\"x\"/>"
+                                    "</Games>",
+                                    "text/xml");
+                   },
+                   "implement code", engine::LogLevel::Info, 2},
+        FailedLoad{"OverTheSizeCap",
+                   [](engine::RuntimeSettings& settings, LocalHttpServer& server) {
+                       settings.downloads.maxBytes = 64;
+                       server.serve("/norvale.xml", usableFeed, "text/xml");
+                   },
+                   "---------- error DoSomething", engine::LogLevel::Error, 0},
+        FailedLoad{"SlowServer",
+                   [](engine::RuntimeSettings& settings, LocalHttpServer& server) {
+                       settings.downloads.timeoutSeconds = 0.3;
+                       server.serve("/norvale.xml",
+                                    LocalHttpServer::Response{usableFeed, 200, "text/xml",
+                                                              std::chrono::milliseconds(3000)});
+                   },
+                   "---------- error DoSomething", engine::LogLevel::Error, 0}),
+    [](const ::testing::TestParamInfo<FailedLoad>& info) { return info.param.name; });
+
+TEST(PromotionFeedParse, ReadsEachKindFromPlainText) {
+    const PromotionFeed feed = PromotionFeed::parse(
+        R"(<GameData><iconpromo iconimg2="b" iconimg1="a" iconLinkto1="x"/></GameData>)");
+    EXPECT_EQ(feed.error, "");
+    ASSERT_TRUE(feed.icon);
+    EXPECT_EQ(feed.icon->pictureAddresses, (Strings{"a", "b"}));
+    EXPECT_EQ(feed.icon->storeLinks, (Strings{"x"}));
+    EXPECT_FALSE(feed.portrait);
+    std::string deep;
+    for (int i = 0; i < 100; ++i) deep += "<GameData>";
+    EXPECT_EQ(PromotionFeed::parse(deep).error.substr(0, 9), "Start-end");
+    std::string nested = "<GameData>";
+    for (int i = 0; i < 100; ++i) nested += "<a>";
+    for (int i = 0; i < 100; ++i) nested += "</a>";
+    nested += "<iconpromo iconimg1=\"a\"/></GameData>";
+    const PromotionFeed tooDeep = PromotionFeed::parse(nested);
+    EXPECT_EQ(tooDeep.error, "elements nested deeper than 64");
+    EXPECT_FALSE(tooDeep.icon);
+}
+
+}  // namespace
