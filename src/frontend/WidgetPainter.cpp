@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "frontend/IconPainter.h"
 #include "frontend/Painter.h"
+#include "frontend/PromoPainter.h"
 #include "frontend/RawImageCache.h"
 #include "frontend/TextCache.h"
 #include "frontend/Theme.h"
@@ -32,6 +33,7 @@ engine::ScreenRect shifted(const engine::ScreenRect& rect, glm::vec2 by) {
 }  // namespace
 
 void WidgetPainter::draw(const engine::SceneObject& object) {
+    if (PromoPainter(painter_, rawImages_).draw(object)) return;
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
         if (const auto* asLabel = dynamic_cast<const engine::TextLabel*>(component.get())) {

@@ -1,0 +1,28 @@
+// Draws a promotion display (an object whose look is a promotion picture):
+// its picture or video frame fitted whole into the display on a card, dimmed
+// while pressed; a display with nothing to show yet draws the empty card.
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+
+namespace frontend {
+
+class Painter;
+class RawImageCache;
+
+class PromoPainter {
+public:
+    PromoPainter(Painter& painter, RawImageCache& rawImages)
+        : painter_(painter), rawImages_(rawImages) {}
+
+    // True when the object is a promotion display and has been drawn.
+    bool draw(const engine::SceneObject& object);
+
+private:
+    Painter& painter_;
+    RawImageCache& rawImages_;
+};
+
+}  // namespace frontend
