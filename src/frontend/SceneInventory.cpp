@@ -38,6 +38,9 @@ void SceneInventory::sort(const engine::SceneObject& object) {
             case LookRole::Cursor:
                 cursors.push_back(&object);
                 break;
+            case LookRole::Piece:
+                pieces.push_back(&object);
+                break;
             case LookRole::Hand:
                 if (engine::Look::childWith(object, LookRole::HandTarget)) hands.push_back(&object);
                 break;

@@ -11,6 +11,7 @@
 #include "frontend/ConfettiPainter.h"
 #include "frontend/HandPainter.h"
 #include "frontend/Painter.h"
+#include "frontend/PiecePainter.h"
 #include "frontend/SceneInventory.h"
 #include "frontend/SnakePainter.h"
 #include "frontend/WidgetPainter.h"
@@ -62,6 +63,7 @@ void SceneRenderer::world(engine::Runtime& runtime, Painter& painter, const Worl
     SnakePainter snakes(painter, view, now);
     snakes.draw(scene.bodies);
     for (const engine::SceneObject* cursor : scene.cursors) snakes.cursor(*cursor);
+    PiecePainter(painter, view).draw(scene.pieces);
     HandPainter hands(painter, text_, view);
     for (const engine::SceneObject* hand : scene.hands) hands.draw(*hand, now);
     ConfettiPainter confetti(painter, view);

@@ -53,10 +53,14 @@ release
 wait 5
 SCRIPT
 
-# shot NAME SCENE SCRIPT: a headless run that ends with a screenshot.
+# The sandbox level with a snake among pieces: the touch piece dragged up a
+# cell, out of the snake's way.
+printf 'wait 0.3\npress 3,2\nmove 3,3\nrelease\nwait 0.1\n' > "$work/pieces.txt"
+
+# shot NAME SCENE SCRIPT [LEVELS]: a headless run that ends with a screenshot.
 shot() {
-    local name=$1 scene=$2 script=$3 status=0
-    SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --levels "$work/levels" --scene "$scene" \
+    local name=$1 scene=$2 script=$3 levels=${4:-$work/levels} status=0
+    SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --levels "$levels" --scene "$scene" \
         --screen 540x960 --seed 3 --script "$work/$script.txt" --data-dir "$work/data-$name" \
         --screenshot "$work/$name.png" > "$work/$name.log" 2>&1 || status=$?
     [ "$status" -eq 0 ] || { cat "$work/$name.log" >&2; fail "the $name run exited $status"; }
@@ -69,6 +73,8 @@ shot level 1 start
 shot drag 1 drag
 shot pause 1 pause
 shot victory 1 victory
+shot sandbox 7 start "$SOURCE_DIR/levels/sandbox"
+shot pieces 7 pieces "$SOURCE_DIR/levels/sandbox"
 grep -q "onlyonce" "$work/victory.log" || fail "the victory run did not win the level"
 
 python3 "$checker" home "$work/home.png"
@@ -76,10 +82,12 @@ python3 "$checker" level "$work/level.png"
 python3 "$checker" drag "$work/level.png" "$work/drag.png"
 python3 "$checker" pause "$work/level.png" "$work/pause.png"
 python3 "$checker" victory "$work/victory.png"
+python3 "$checker" pieces "$work/sandbox.png" "$work/pieces.png"
 
 # The checker itself must notice a picture that lacks what it looks for.
 if python3 "$checker" level "$work/home.png" 2> /dev/null; then fail "the checker took the home screen for a level"; fi
 if python3 "$checker" victory "$work/level.png" 2> /dev/null; then fail "the checker took a level for the victory window"; fi
+if python3 "$checker" pieces "$work/level.png" "$work/drag.png" 2> /dev/null; then fail "the checker found pieces on a snakes-only level"; fi
 
 # A screenshot that cannot be written is a failure with a message.
 status=0
@@ -87,4 +95,4 @@ SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --frames 2 --data-dir "$work/d
     --screenshot "$work/no-such-folder/shot.png" > /dev/null 2> "$work/bad.err" || status=$?
 [ "$status" -eq 1 ] || fail "an unwritable screenshot exited $status, not 1"
 grep -q "cannot write the screenshot" "$work/bad.err" || fail "no message for an unwritable screenshot"
-echo "frontend screenshots: all five pictures hold what they should"
+echo "frontend screenshots: all seven pictures hold what they should"

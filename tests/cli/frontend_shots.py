@@ -6,6 +6,8 @@
     frontend_shots.py drag START.png DRAG.png
     frontend_shots.py pause START.png PAUSE.png
     frontend_shots.py victory VICTORY.png
+    frontend_shots.py pieces START.png DRAG.png   a snake among a touch piece and
+                                       a W/A/S/D piece; the touch piece dragged up
     frontend_shots.py exit LEVEL.png   prints the exit cell's centre and the
                                        cell pitch in pixels: X Y PITCH
 
@@ -23,6 +25,8 @@ EXIT = (33, 115, 92)
 BUTTON = (250, 199, 64)
 CARD = (40, 47, 67)
 WHITE = (255, 255, 255)
+TOUCH_PIECE = (245, 168, 59)
+KEYS_PIECE = (192, 216, 249)
 
 
 def paeth(a, b, c):
@@ -100,6 +104,11 @@ def centroid(image, target):
     return sum(xs) / len(xs) if xs else None
 
 
+def centroid_y(image, target):
+    ys = [y for _, y, c in image.pixels() if near(c, target, 10)]
+    return sum(ys) / len(ys) if ys else None
+
+
 def luminance(image, box):
     values = [0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2] for _, _, c in image.pixels(box, step=3)]
     return sum(values) / max(len(values), 1)
@@ -157,6 +166,16 @@ def check_victory(victory):
     expect(fraction(victory, BUTTON, (0.3, 0.68, 0.7, 0.72), 30) > 0.4, victory, "no Next button")
 
 
+def check_pieces(start, drag):
+    expect(fraction(start, BLUE, BOARD, 10) > 0.01, start, "no blue snake")
+    expect(fraction(start, TOUCH_PIECE, BOARD, 10) > 0.005, start, "no touch piece")
+    expect(fraction(start, KEYS_PIECE, BOARD, 10) > 0.005, start, "no W/A/S/D piece")
+    before, after = centroid_y(start, TOUCH_PIECE), centroid_y(drag, TOUCH_PIECE)
+    expect(after is not None, drag, "the touch piece is gone")
+    # Rows run downward in the picture: a piece dragged up has a smaller y.
+    expect(after < before - 10, drag, f"the touch piece did not move up ({before:.0f} -> {after:.0f} px)")
+
+
 def print_exit(level):
     # The exit tile is 0.88 of a cell wide.
     cells = [(x, y) for x, y, c in level.pixels(step=1) if near(c, EXIT, 6)]
@@ -167,7 +186,7 @@ def print_exit(level):
 
 
 CHECKS = {"exit": print_exit, "home": check_home, "level": check_level, "drag": check_drag,
-          "pause": check_pause, "victory": check_victory}
+          "pause": check_pause, "victory": check_victory, "pieces": check_pieces}
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[1] not in CHECKS:

@@ -58,5 +58,19 @@ TEST(SceneInventory, NamesAndTagsPlayNoPart) {
     expectLevelInventory(game.runtime());
 }
 
+// Every piece kind, the follow snake's grown parts and a placement are drawn
+// as pieces; the follow snake's hidden template is not.
+TEST(SceneInventory, PiecesAreSortedByLookWithTheirKind) {
+    GameFixture game(
+        "snakegrid-level 1\nsize 6 3\nexit 5,1 right\npiece touch 0,0\npiece unit 1,0\n"
+        "piece free 2,0\npiece keys 3,0\npiece pointer 4,0\npiece follow 0,2 3\n"
+        "placement 5,2\n");
+    std::vector<int> kinds;
+    for (const engine::SceneObject* piece : SceneInventory::take(game.runtime()).pieces)
+        kinds.push_back(engine::Look::of(*piece)->variant);
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 6, 7}));
+}
+
 }  // namespace
 }  // namespace frontend
