@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int ioBufferSize = 32 * 1024;
 constexpr int maxSourceSide = 4096;
+constexpr const char* containers = "mov,mp4,matroska,webm";
 
 // The file in memory as FFmpeg's input.
 struct MemoryInput {
@@ -91,6 +93,9 @@ struct VideoDecoder::Work {
         if (!io || !format) return "out of memory";
         format->pb = io;
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
+        // Video containers only: a downloaded file is never probed as
+        // anything else FFmpeg could read.
+        format->format_whitelist = av_strdup(containers);
         if (const int failed = avformat_open_input(&format, nullptr, nullptr, nullptr); failed < 0)
             return "not a video (" + errorText(failed) + ")";
         if (avformat_find_stream_info(format, nullptr) < 0) return "no stream information";
@@ -148,6 +153,9 @@ struct VideoDecoder::Work {
 
 VideoDecoder::VideoDecoder(std::vector<std::uint8_t> file, bool loop, int maxSide)
     : file_(std::move(file)), loop_(loop), maxSide_(maxSide) {
+    // The player reports failures in the game's log; FFmpeg's own go nowhere.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     worker_ = std::thread([this] { run(); });
 }
 

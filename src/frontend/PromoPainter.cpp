@@ -29,14 +29,16 @@ bool PromoPainter::draw(const engine::SceneObject& object) {
     if (!look || look->role != engine::LookRole::PromoPicture) return false;
     const auto* display = object.getComponent<engine::RawImageDisplay>();
     if (!display || !display->enabled()) return true;
+    // Nothing to show yet (a picture still coming, a video preparing): no
+    // empty frame on screen.
+    const RawImageCache::Found found = rawImages_.texture(*display);
+    if (!found.texture) return true;
     const engine::ScreenRect rect = display->screenRect();
     const float scale = display->canvasScale();
     const float radius = 18.0f * scale;
     painter_.shadow({rect.min - glm::vec2(0.0f, 8.0f * scale), rect.max}, radius, 16.0f * scale,
                     Theme::shadow);
     painter_.roundedRect(rect, radius, Theme::plate);
-    const RawImageCache::Found found = rawImages_.texture(*display);
-    if (!found.texture) return true;
     const auto* button = object.getComponent<engine::Button>();
     const float shade = button && button->pressed() ? 0.8f : 1.0f;
     const engine::ScreenRect inner{rect.min + 6.0f * scale, rect.max - 6.0f * scale};

@@ -1,6 +1,6 @@
 // Draws a promotion display (an object whose look is a promotion picture):
 // its picture or video frame fitted whole into the display on a card, dimmed
-// while pressed; a display with nothing to show yet draws the empty card.
+// while pressed; a display with nothing to show yet draws nothing.
 #pragma once
 
 namespace engine {

@@ -16,10 +16,19 @@ RawImageCache::Found RawImageCache::texture(const engine::RawImageDisplay& displ
     if (entry.texture && sameOwner && entry.version == display.version) {
         return {entry.texture.get(), entry.key};
     }
+    // A new frame of the same size (a playing video) goes into the texture it
+    // already has; the new key still marks the frame as changed.
+    const bool sameSize = entry.texture && sameOwner && entry.width == display.width &&
+                          entry.height == display.height;
     entry.owner = display.object().ref();
     entry.version = display.version;
-    entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                          SDL_TEXTUREACCESS_STATIC, display.width, display.height));
+    entry.width = display.width;
+    entry.height = display.height;
+    if (!sameSize) {
+        entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                              SDL_TEXTUREACCESS_STATIC, display.width,
+                                              display.height));
+    }
     if (!entry.texture) return {};
     SDL_UpdateTexture(entry.texture.get(), nullptr, display.pixels.data(), display.width * 4);
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);

@@ -32,6 +32,8 @@ private:
     struct Entry {
         engine::ObjectRef owner;
         unsigned version = 0;
+        int width = 0;
+        int height = 0;
         TextureHandle texture;
         std::uint64_t key = 0;
         bool used = false;

@@ -83,6 +83,51 @@ share = fraction(shot, (230, 20, 200), (0.2, 0.3, 0.8, 0.8), 12)
 assert share > 0.5, f"the page's picture covers {share:.2f} of its box"
 PY
 
+# Back on the home screen after a level, the icon and the video pick their
+# promotion: the video plays on its display, the icon shows its picture.
+cat > "$work/revisit.txt" <<'SCRIPT'
+frames 1
+wait 1
+click PlayButton
+wait 2.2
+click PauseButton
+click HomeButton
+wait 3
+SCRIPT
+png_icon() {
+    python3 - "$1" <<'PY'
+import struct, sys, zlib
+rows = b"".join(b"\0" + bytes((20, 120, 230)) * 32 for _ in range(32))
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+open(sys.argv[1], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 32, 32, 8, 2, 0, 0, 0)) +
+                              chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+PY
+}
+png_icon "$work/site/icon.png"
+mkdir -p "$work/site/video" "$work/site/icon"
+cp "$work/site/norvale.xml" "$work/site/video/norvale.xml"
+sed "s#$base/clip.mp4#$base/icon.png#" "$work/site/norvale.xml" > "$work/site/icon/norvale.xml"
+for name in video icon; do
+    SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --scene 0 --levels "$work/levels" \
+        --data-dir "$work/data-$name" --seed 3 --screen 540x960 --network on \
+        --promo-base "$base/$name" --promo-load --script "$work/revisit.txt" \
+        --screenshot "$work/$name.png" > "$work/$name.out"
+done
+grep -q ' info Playing Video$' "$work/video.out" || fail "the video did not play"
+python3 - "$work/video.png" "$work/icon.png" "$SOURCE_DIR/tests/cli" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[3])
+from frontend_shots import Image, fraction
+video, icon = Image(sys.argv[1]), Image(sys.argv[2])
+colours = {c for _, _, c in video.pixels((0.3, 0.05, 0.7, 0.15))}
+assert len(colours) > 8, f"no video frame on the home screen ({len(colours)} colours)"
+share = fraction(icon, (20, 120, 230), (0.07, 0.89, 0.19, 0.96), 12)
+assert share > 0.6, f"the promotion icon covers {share:.2f} of its box"
+# A picture is no video: the video display shows nothing at all.
+assert len({c for _, _, c in icon.pixels((0.3, 0.05, 0.7, 0.15))}) <= 2, "a picture played"
+PY
+
 # The advert requests of a level reach the host through the surviving manager.
 cat > "$work/adverts.txt" <<'SCRIPT'
 frames 1
