@@ -1,10 +1,15 @@
 #include "frontend/InputCollector.h"
 
+#include <limits>
+
 namespace frontend {
 
 namespace {
 
 using Kind = InputEvent::Kind;
+
+// The device number of the mouse among the fingers: no touch screen's.
+constexpr std::int64_t mouseFinger = std::numeric_limits<std::int64_t>::min();
 
 float heldAxis(const engine::Input& input, engine::Key negativeA, engine::Key negativeB,
                engine::Key positiveA, engine::Key positiveB) {
@@ -97,10 +102,13 @@ void InputCollector::pointer(const InputEvent& event, engine::Input& input) {
     lastMouse_ = event.position;
     if (source_ == Source::Finger) return;
     if (event.kind == Kind::PointerDown && source_ == Source::None) {
+        touches_.down(mouseFinger, event.position);
         press(input, Source::Mouse, event.position);
     } else if (event.kind == Kind::PointerUp && source_ == Source::Mouse) {
+        touches_.up(mouseFinger, event.position);
         release(input, event.position);
     } else {
+        if (source_ == Source::Mouse) touches_.move(mouseFinger, event.position);
         input.setPointerPosition(event.position);
     }
 }

@@ -125,6 +125,26 @@ TEST_F(InputCollectorTest, TheMouseWaitsWhileAFingerDrivesThePointer) {
     EXPECT_FALSE(input.pointerHeld());
 }
 
+// A desktop has no touch screen: a mouse drag is a touch, so swipes work.
+TEST_F(InputCollectorTest, AMouseDragIsATouchToo) {
+    push({pointer(Kind::PointerMove, 5, 5)});
+    frame();
+    EXPECT_EQ(touchesOf(input), "");
+    push({pointer(Kind::PointerDown, 10, 20)});
+    frame();
+    EXPECT_EQ(touchesOf(input), "0:began");
+    push({pointer(Kind::PointerMove, 40, 20)});
+    frame();
+    EXPECT_EQ(touchesOf(input), "0:moved");
+    ASSERT_EQ(input.touches().size(), 1u);
+    EXPECT_EQ(input.touches()[0].position, glm::vec2(40, 20));
+    push({pointer(Kind::PointerUp, 45, 20)});
+    frame();
+    EXPECT_EQ(touchesOf(input), "0:ended");
+    frame();
+    EXPECT_EQ(touchesOf(input), "");
+}
+
 TEST_F(InputCollectorTest, HeldKeysMakeTheHorizontalAxis) {
     struct Step {
         std::vector<InputEvent> events;
