@@ -38,6 +38,21 @@ TEST(Selection, FlagsSurviveALevelRestart) {
     EXPECT_TRUE(SnakeSelectionCheck::snake3Selected);
 }
 
+// A press on a body cell reaches a trail marker, not the snake object: it
+// holds nothing and leaves the selection as it was.
+TEST(Selection, APressOnABodyCellSelectsNothing) {
+    GameFixture game(twoSnakes);
+    game.press({1, 1});
+    game.release();
+    for (const glm::ivec2 body : {glm::ivec2(4, 2), glm::ivec2(4, 1)}) {
+        game.press(body);
+        EXPECT_FALSE(game.component<SnakeClass>("Snake3")->rayEnabled());
+        EXPECT_TRUE(SnakeSelectionCheck::snake1Selected);
+        EXPECT_FALSE(SnakeSelectionCheck::snake3Selected);
+        game.release();
+    }
+}
+
 // Snake 3 lies clear of the pause overlay's buttons, which take presses.
 TEST(Selection, PressDuringPauseHoldsButSelectsNothing) {
     GameFixture game(twoSnakes);

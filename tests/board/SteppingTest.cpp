@@ -27,13 +27,19 @@ TEST(Stepping, DragStepsCellByCellWithTheTrailFollowing) {
     EXPECT_EQ(game.soundCount("moveSound"), 3);
 }
 
-TEST(Stepping, ACellTwoAwayGivesNoStepAndNoFeedback) {
-    GameFixture game(oneSnake);
-    game.press({1, 2});
-    game.moveTo({3, 2});
-    EXPECT_EQ(game.position("Snake1"), glm::vec3(1, 2, 0));
-    EXPECT_FALSE(hitRaised(game, "Snake1Root"));
-    EXPECT_EQ(game.soundCount("moveSound"), 0);
+// Two cells away: a free cell (3,2) and the snake's own tail (1,0), which is
+// occupied but out of every probe's reach. Neither steps nor flashes.
+TEST(Stepping, ACellTwoAwayGivesNoStepAndNoFeedbackFreeOrOccupied) {
+    for (const glm::ivec2 cell : {glm::ivec2(3, 2), glm::ivec2(1, 0)}) {
+        SCOPED_TRACE(cell.x * 10 + cell.y);
+        GameFixture game(oneSnake);
+        game.press({1, 2});
+        game.moveTo(cell);
+        game.frames(2);
+        EXPECT_EQ(game.position("Snake1"), glm::vec3(1, 2, 0));
+        EXPECT_FALSE(hitRaised(game, "Snake1Root"));
+        EXPECT_EQ(game.soundCount("moveSound"), 0);
+    }
 }
 
 TEST(Stepping, TheSelectedSnakeFollowsThePointerWithoutAPress) {
