@@ -4,7 +4,12 @@
 
 #include "engine/AudioMixer.h"
 #include "engine/PreferencesStore.h"
+#include "engine/Scene.h"
+#include "flow/HitSoundController.h"
+#include "flow/LevelManager.h"
+#include "flow/Play.h"
 #include "support/GameFixture.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -42,6 +47,60 @@ TEST(HomeScreen, PlayContinuesAtTheLastLevelPlayedAfterARelaunch) {
     ASSERT_TRUE(game.click("PlayButton"));
     game.runSeconds(2.1);
     EXPECT_EQ(game.scene().buildIndex(), 3);
+}
+
+// The continue route loads "lastplayedlevel", whatever "Level" says.
+TEST(HomeScreen, ContinueLoadsTheLastLevelPlayedNotTheNextOne) {
+    GameFixture game(levels(), 0);
+    game.runtime().prefs().setInt("Level", 3);
+    game.runtime().prefs().setInt("lastplayedlevel", 2);
+    game.relaunch(0);
+    ASSERT_TRUE(game.click("PlayButton"));
+    EXPECT_EQ(LevelManager::lastNum, LevelManager::StartRequest::lastPlay);
+    game.runSeconds(2.1);
+    EXPECT_EQ(game.scene().buildIndex(), 2);
+}
+
+struct Progress {
+    const char* name;
+    int isMaxReached;
+    int level;
+    int afterMaxLevel;
+    int progress;
+};
+
+class ProgressTest : public ::testing::TestWithParam<Progress> {};
+
+// The progress number comes from "Level" outside replay mode, from
+// "aftermaxlevel" in it (any non-zero "ismaxreached"), and in replay mode
+// never reads below the last level.
+TEST_P(ProgressTest, TheHomeScreenReadsTheKeyOfItsMode) {
+    const Progress& c = GetParam();
+    GameFixture game(levels(), 0);
+    game.runtime().prefs().setInt("ismaxreached", c.isMaxReached);
+    game.runtime().prefs().setInt("Level", c.level);
+    game.runtime().prefs().setInt("aftermaxlevel", c.afterMaxLevel);
+    game.relaunch(0);
+    EXPECT_EQ(game.component<LevelManager>("LevelManager")->lastPlayedLevel, c.progress);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ProgressTest,
+                         ::testing::Values(Progress{"Normal", 0, 9, 300, 9},
+                                           Progress{"NormalWithoutProgress", 0, 0, 300, 0},
+                                           Progress{"Replay", 1, 0, 300, 300},
+                                           Progress{"ReplayAnyNonZero", 2, 9, 301, 301},
+                                           Progress{"ReplayWithoutACounter", 1, 9, 0, 275}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HomeScreen, ThePlayComponentClicksAndLoadsTheNextSceneHalfASecondLater) {
+    GameFixture game(levels(), 0);
+    auto& play = game.scene().createObject("Play").addComponent<Play>();
+    play.GoToLevels();  // between frames: it counts to the last one
+    EXPECT_EQ(game.soundCount("ClickSound"), 1);
+    const long pressed = game.frame() - 1;
+    game.runSeconds(0.6);
+    EXPECT_EQ(game.scene().buildIndex(), 1);
+    EXPECT_EQ(game.frameOfLog("scene load 1"), pressed + 30);
 }
 
 TEST(HomeScreen, MoreGamesCallsTheHostWithoutAClick) {
@@ -85,6 +144,30 @@ TEST(SoundSwitch, TwoPressesComeBackAndEachClicks) {
     EXPECT_EQ(effectsLevel(game), 0.0f);
     EXPECT_EQ(game.runtime().prefs().getFloat("Effects"), 0.0f);
     EXPECT_EQ(game.soundCount("clickSound"), 2);
+}
+
+// On both screens each press plays the click before the mixer changes.
+TEST(SoundSwitch, TheClickComesBeforeTheMixerChange) {
+    for (const auto& [scene, click] : {std::pair{0, "ClickSound"}, std::pair{1, "clickSound"}}) {
+        SCOPED_TRACE(scene);
+        GameFixture game(levels(), scene);
+        const std::size_t from = game.runtime().log().lines().size();
+        ASSERT_TRUE(game.click("SoundButton"));
+        ASSERT_TRUE(game.click("SoundButton"));
+        const std::string sound = std::string("sound ") + click;
+        EXPECT_EQ(logLinesStartingWith(game.runtime().log(), {"sound ", "mixer "}, from),
+                  (std::vector<std::string>{sound, "mixer VolumeEffects -80", sound,
+                                            "mixer VolumeEffects 0"}));
+    }
+}
+
+TEST(Sounds, TheHitSoundControllerPlaysTheLevelsHitSound) {
+    GameFixture game(levels(), 1);
+    auto& controller = game.scene().createObject("Bumper").addComponent<HitSoundController>();
+    controller.Hit();
+    controller.Hit();
+    EXPECT_EQ(game.soundCount("hitSound"), 2);
+    EXPECT_EQ(game.frameOfSound("hitSound"), game.frame() - 1);
 }
 
 TEST(SoundSwitch, AStoredFlagOtherThanZeroOrOneStartsMutedAndIgnoresPresses) {

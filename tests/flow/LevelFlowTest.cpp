@@ -2,11 +2,16 @@
 // through the level's buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/PreferencesStore.h"
+#include "engine/Random.h"
 #include "engine/TextLabel.h"
 #include "flow/UImanager.h"
 #include "promo/AdManager.h"
 #include "support/GameFixture.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -39,6 +44,22 @@ TEST(LevelFlow, PauseAndResumeStopTimeAndCallTheHostEachTime) {
     EXPECT_EQ(game.traceCount("host ShowPause"), 2);
     EXPECT_EQ(game.traceCount("timescale 0"), 1);
     EXPECT_EQ(game.traceCount("timescale 1"), 1);
+}
+
+// Pausing and resuming each click, set the clock, ask for an advert and call
+// the host, in that order.
+TEST(LevelFlow, PauseAndResumeEachRequestAnAdvertThenCallTheHost) {
+    GameFixture game(level());
+    engine::SceneObject& ads = game.scene().createObject("AdManager");
+    ads.addComponent<AdManager>();
+    const std::size_t from = game.runtime().log().lines().size();
+    ASSERT_TRUE(game.click("PauseButton"));
+    ASSERT_TRUE(game.click("ResumeButton"));
+    const std::vector<std::string> expected{
+        "sound clickSound", "timescale 0", "host ShowBaiAD", "host ShowPause",
+        "sound clickSound", "timescale 1", "host ShowBaiAD", "host ShowPause"};
+    EXPECT_EQ(logLinesStartingWith(game.runtime().log(), {"sound ", "timescale ", "host "}, from),
+              expected);
 }
 
 TEST(LevelFlow, RestartReloadsTheLevelAtOnce) {
@@ -161,6 +182,39 @@ TEST(LevelFlow, NextOnTheLastLevelStartsTheReplayMode) {
     EXPECT_EQ(game.runtime().prefs().getInt("Level"), 277);
     EXPECT_EQ(game.traceCount("scene load Loading"), 0);
     EXPECT_EQ(game.component<engine::TextLabel>("LevelLabel")->text, "Level - 277");
+}
+
+// Replay levels come from 20 to 274: over many seeds both ends come up and
+// nothing outside them does.
+TEST(LevelFlow, ReplayLevelsComeFromTwentyToTwoHundredSeventyFour) {
+    std::map<int, std::string> levels;
+    for (int index = 20; index <= 275; ++index) levels[index] = level();
+    // 1600 level starts commit 4800 times: a memory-backed folder where there
+    // is one keeps the test from waiting on the disk.
+    std::filesystem::path data;
+    if (std::filesystem::is_directory("/dev/shm")) {
+        data = std::filesystem::path("/dev/shm") /
+               ("snakegrid-replay-range-" + std::to_string(getpid()));
+    }
+    GameFixture game(levels, 275, data);
+    game.runtime().prefs().setInt("ismaxreached", 1);
+    game.runtime().prefs().setInt("aftermaxlevel", 300);
+    game.relaunch(30);
+    int lowest = 275;
+    int highest = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        game.runtime().random() = engine::Random(seed);
+        for (int draw = 0; draw < 40; ++draw) {
+            UImanager::instance->NextLevel();
+            game.frames(32);
+            lowest = std::min(lowest, buildIndex(game));
+            highest = std::max(highest, buildIndex(game));
+        }
+    }
+    EXPECT_EQ(lowest, 20);
+    EXPECT_EQ(highest, 274);
+    EXPECT_EQ(game.runtime().prefs().getInt("aftermaxlevel"), 300 + 40 * 40);
+    if (!data.empty()) std::filesystem::remove_all(data);
 }
 
 }  // namespace
