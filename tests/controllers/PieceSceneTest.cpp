@@ -25,6 +25,11 @@ const char* const piecesLevel =
     "piece keys 0,0\npiece touch 1,1\npiece unit 2,2\npiece free 3,3\npiece pointer 4,4\n"
     "piece follow 0,5 3\nplacement 5,5\nswipe release-only 30\n";
 
+template <class T>
+bool carries(engine::SceneObject& object) {
+    return object.getComponent<T>() != nullptr;
+}
+
 int lookKind(engine::SceneObject& object) {
     const engine::Look* look = engine::Look::of(object);
     return look && look->role == engine::LookRole::Piece ? look->variant : -1;
@@ -35,20 +40,19 @@ TEST(PieceScene, PiecesAreNamedInFileOrderWithColliderLookAndController) {
     struct Expected {
         const char* name;
         engine::PieceKind kind;
-        bool hasController;
+        bool (*hasController)(engine::SceneObject&);
     };
     const Expected pieces[] = {
-        {"Piece1", engine::PieceKind::Keys, game.component<Movement>("Piece1") != nullptr},
-        {"Piece2", engine::PieceKind::Touch, game.component<TouchMovement>("Piece2") != nullptr},
-        {"Piece3", engine::PieceKind::Unit, game.component<UnitMovement>("Piece3") != nullptr},
-        {"Piece4", engine::PieceKind::Free, game.component<MoveSnakes>("Piece4") != nullptr},
-        {"Piece5", engine::PieceKind::Pointer,
-         game.component<FixedDistanceMovement>("Piece5") != nullptr}};
+        {"Piece1", engine::PieceKind::Keys, &carries<Movement>},
+        {"Piece2", engine::PieceKind::Touch, &carries<TouchMovement>},
+        {"Piece3", engine::PieceKind::Unit, &carries<UnitMovement>},
+        {"Piece4", engine::PieceKind::Free, &carries<MoveSnakes>},
+        {"Piece5", engine::PieceKind::Pointer, &carries<FixedDistanceMovement>}};
     for (const Expected& piece : pieces) {
         SCOPED_TRACE(piece.name);
         engine::SceneObject* object = game.object(piece.name);
         ASSERT_NE(object, nullptr);
-        EXPECT_TRUE(piece.hasController);
+        EXPECT_TRUE(piece.hasController(*object));
         EXPECT_NE(object->getComponent<engine::Collider>(), nullptr);
         EXPECT_EQ(lookKind(*object), static_cast<int>(piece.kind));
         EXPECT_EQ(object->tag(), "Player");
