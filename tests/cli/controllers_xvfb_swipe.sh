@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The swipe sandbox in the real window under Xvfb, with real mouse events: a
+# drag that starts on the unit piece and goes up is a swipe (a mouse drag is
+# also a touch), which opens the vertical axis, and the piece follows the
+# drag upward. Skips (exit 77) when Xvfb or xdotool is missing.
+set -euo pipefail
+command -v Xvfb > /dev/null || { echo "controllers xvfb swipe: Xvfb is not installed; skipped"; exit 77; }
+command -v xdotool > /dev/null || { echo "controllers xvfb swipe: xdotool is not installed; skipped"; exit 77; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+checker="$SOURCE_DIR/tests/cli/frontend_shots.py"
+sandbox="$SOURCE_DIR/levels/sandbox"
+
+fail() {
+    echo "controllers xvfb swipe: $*" >&2
+    [ -f "$work/game.log" ] && cat "$work/game.log" >&2
+    exit 1
+}
+
+display=""
+for n in $(seq 251 380); do
+    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free X display"
+Xvfb "$display" -screen 0 1024x1024x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 200); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
+export DISPLAY="$display"
+
+# The unit piece stands on cell 2,2, two cells left of the exit at 4,2.
+SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --levels "$sandbox" --scene 2 --screen 540x960 \
+    --frames 2 --data-dir "$work/probe" --screenshot "$work/probe.png" > /dev/null
+read -r exit_x exit_y pitch < <(python3 "$checker" exit "$work/probe.png")
+piece_x=$((exit_x - 2 * pitch))
+
+"$SNAKEGRID" --levels "$sandbox" --scene 2 --data-dir "$work/data" --dump "$work/dump.json" \
+    --verbose 2> "$work/game.log" &
+game_pid=$!
+for _ in $(seq 1 200); do
+    grep -q "first frame presented" "$work/game.log" && break
+    kill -0 "$game_pid" 2> /dev/null || fail "the window exited before its first frame"
+    sleep 0.05
+done
+grep -q "first frame presented" "$work/game.log" || fail "no first frame within ten seconds"
+window=$(xdotool search --sync --name "Snake Grid" | head -1)
+[ -n "$window" ] || fail "no window named Snake Grid"
+xdotool windowfocus --sync "$window" 2> /dev/null || true
+
+xdotool mousemove --window "$window" "$piece_x" "$exit_y"
+sleep 0.2
+xdotool mousedown 1
+sleep 0.2
+for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --window "$window" "$piece_x" $((exit_y - step * pitch / 4))
+    sleep 0.05
+done
+sleep 0.2
+xdotool mouseup 1
+sleep 0.3
+grep -q "info Swipe in DirectionUp$" "$work/game.log" || fail "the upward drag raised no swipe"
+
+kill -TERM "$game_pid"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the window exited $status"
+python3 - "$work/dump.json" << 'PY'
+import json, sys
+objects = {o["path"]: o for o in json.load(open(sys.argv[1]))["objects"]}
+x, y, _ = objects["Pieces/Piece1"]["position"]
+# Up to two cells of drag, less the first swipe's 20 pixels; never sideways.
+assert 3.0 < y <= 4.05 and abs(x - 2) < 1e-4, (x, y)
+PY
+echo "controllers xvfb swipe: a mouse drag swiped the axis open and moved the piece up"
