@@ -49,8 +49,13 @@ public:
         ::shutdown(listener_, SHUT_RDWR);
         ::close(listener_);
         acceptor_.join();
-        std::lock_guard lock(mutex_);
-        for (std::thread& worker : workers_) worker.join();
+        // Joined outside the lock: a worker may still be reading the routes.
+        std::vector<std::thread> workers;
+        {
+            std::lock_guard lock(mutex_);
+            workers.swap(workers_);
+        }
+        for (std::thread& worker : workers) worker.join();
     }
 
     int port() const { return port_; }
