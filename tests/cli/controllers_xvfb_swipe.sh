@@ -76,7 +76,8 @@ python3 - "$work/dump.json" << 'PY'
 import json, sys
 objects = {o["path"]: o for o in json.load(open(sys.argv[1]))["objects"]}
 x, y, _ = objects["Pieces/Piece1"]["position"]
-# Up to two cells of drag, less the first swipe's 20 pixels; never sideways.
-assert 3.0 < y <= 4.05 and abs(x - 2) < 1e-4, (x, y)
+# Up to two cells of drag, less the first swipe's 20 pixels (and, on a slow
+# run, the travel of samples after a cancel closed the axis); never sideways.
+assert 2.4 < y <= 4.05 and abs(x - 2) < 1e-4, (x, y)
 PY
 echo "controllers xvfb swipe: a mouse drag swiped the axis open and moved the piece up"
