@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/BoundedFile.h"
+#include "engine/Input.h"
 
 namespace app {
 namespace {
@@ -140,11 +141,7 @@ std::string nameOf(const std::vector<std::string_view>& words) {
 }
 
 bool isKeyName(std::string_view key) {
-    static constexpr std::string_view namedKeys[] = {"Space", "Escape", "Left",
-                                                     "Right", "Up",     "Down"};
-    const bool letter = key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z';
-    return letter ||
-           std::find(std::begin(namedKeys), std::end(namedKeys), key) != std::end(namedKeys);
+    return engine::keyFromName(key).has_value();
 }
 
 bool isAxisName(std::string_view axis) {
@@ -212,7 +209,9 @@ ScriptAction readKey(const ScriptLine& line) {
     const std::string_view key = line.argument(0);
     const std::string_view state = line.argument(1);
     if (!isKeyName(key)) {
-        fail(line, "unknown key " + quoted(key) + " (A-Z, Space, Escape, Left, Right, Up, Down)");
+        fail(line, "unknown key " + quoted(key) +
+                       " (A-Z, 0-9, Space, Escape, Left, Right, Up, Down, Tab, Enter, Backspace, "
+                       "Shift, Ctrl)");
     }
     if (state != "down" && state != "up") {
         fail(line, "expected down or up, got " + quoted(state));

@@ -4,6 +4,7 @@
 #include "board/CanMove.h"
 #include "board/GameManager.h"
 #include "board/SnakeSelectionCheck.h"
+#include "board/StepObserver.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
@@ -218,6 +219,7 @@ void SnakeClass::GettingGridProperties(HitRecord hit) {
 // exit, the flags its last tick raised still name the cells around the exit.
 void SnakeClass::SnakeBehaviour(HitRecord hit) {
     if (isSnakeFinished) return;
+    if (stepObserver) stepObserver->beforeStep(*this);
     isMoving = true;
     NodeMovement();
     SnakeBody[0]->setPosition(SnakeHead->position());
@@ -225,6 +227,7 @@ void SnakeClass::SnakeBehaviour(HitRecord hit) {
     targetPos = hit.object->position();
     object().setPosition(targetPos);
     if (AudioManager::instance) AudioManager::instance->Move();
+    if (stepObserver) stepObserver->afterStep(*this);
 }
 
 void SnakeClass::NodeMovement() {
@@ -233,6 +236,37 @@ void SnakeClass::NodeMovement() {
             SnakeBody[static_cast<std::size_t>(k)]->setPosition(
                 SnakeBody[static_cast<std::size_t>(k - 1)]->position());
         }
+    }
+}
+
+// ---- undo, redo and hints
+
+std::vector<glm::vec3> SnakeClass::trailPositions() const {
+    std::vector<glm::vec3> trail{object().position()};
+    if (SnakeHead) trail.push_back(SnakeHead->position());
+    for (const SceneObject* marker : SnakeBody) trail.push_back(marker->position());
+    return trail;
+}
+
+void SnakeClass::placeOnBoard(const std::vector<glm::vec3>& trail) {
+    if (!SnakeHead || trail.size() != SnakeBody.size() + 2) return;
+    // The exit run's switch-off and a raised hit feedback belong to the
+    // position being left.
+    stopAllRoutines();
+    if (anim) anim->setBool("Hit", false);
+    isanimation = false;
+    isSnakeFinished = isLeftExit = isRightExit = isTurnRightL1 = isTurnRightR1 = false;
+    if (SceneObject* group = object().parent()) group->setActive(true);
+    object().setPosition(trail[0]);
+    targetPos = trail[0];
+    SnakeHead->setPosition(trail[1]);
+    for (std::size_t k = 0; k < SnakeBody.size(); ++k) SnakeBody[k]->setPosition(trail[k + 2]);
+    for (std::size_t k = 0; k < nodes.size() && k < glidingNodes && k < trail.size(); ++k) {
+        nodes[k]->setPosition(trail[k]);
+    }
+    if (Cursor) {
+        Cursor->setPosition(trail[0] - glm::vec3(0.0f, 0.0f, 0.4f));
+        Cursor->setActive(true);
     }
 }
 

@@ -20,6 +20,7 @@ class SceneObject;
 }  // namespace engine
 
 class CanMove;
+class StepObserver;
 
 class SnakeClass : public engine::Component, public IPlayerBehaviour {
 public:
@@ -73,6 +74,17 @@ public:
     bool rayEnabled() const { return isRayEnabled; }
     bool finished() const { return isSnakeFinished; }
     bool moving() const { return isMoving; }
+    bool escapedOnTheSpot() const { return isLeftExit; }
+
+    // Undo, redo and hints. The observer hears every step; the level's step
+    // history sets it and clears it when its scene ends.
+    static inline StepObserver* stepObserver = nullptr;
+    // The trail front to back: the snake object, SnakeHead, then SnakeBody.
+    std::vector<glm::vec3> trailPositions() const;
+    // Puts the snake on the board along `trail` at once (no glide): markers,
+    // nodes and cursor in place, exit flags and pending routines dropped, its
+    // group switched on again. A trail of another length is ignored.
+    void placeOnBoard(const std::vector<glm::vec3>& trail);
 
 protected:
     // The shared bodies of the five variant operations, for variant 1..5.

@@ -9,13 +9,21 @@ std::optional<Key> keyFromName(std::string_view name) {
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
         return static_cast<Key>(name[0] - 'A');
     }
-    static constexpr std::array<std::pair<std::string_view, Key>, 6> named{{
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (name[0] - '0'));
+    }
+    static constexpr std::array<std::pair<std::string_view, Key>, 11> named{{
         {"Space", Key::Space},
         {"Escape", Key::Escape},
         {"Left", Key::Left},
         {"Right", Key::Right},
         {"Up", Key::Up},
         {"Down", Key::Down},
+        {"Tab", Key::Tab},
+        {"Enter", Key::Enter},
+        {"Backspace", Key::Backspace},
+        {"Shift", Key::Shift},
+        {"Ctrl", Key::Ctrl},
     }};
     for (const auto& [keyName, key] : named) {
         if (keyName == name) return key;
@@ -39,6 +47,7 @@ float Input::axis(std::string_view name) const {
 void Input::endFrame() {
     wasHeld_ = held_;
     lastPointer_ = pointer_;
+    previousKeys_ = keys_;
     touches_.clear();
 }
 

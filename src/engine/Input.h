@@ -45,10 +45,27 @@ enum class Key {
     Left,
     Right,
     Up,
-    Down
+    Down,
+    Tab,
+    Enter,
+    Backspace,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Shift,
+    Ctrl
 };
+inline constexpr Key lastKey = Key::Ctrl;
 
-// "A".."Z", "Space", "Escape", "Left", "Right", "Up", "Down".
+// "A".."Z", "0".."9", "Space", "Escape", "Left", "Right", "Up", "Down", "Tab",
+// "Enter", "Backspace", "Shift", "Ctrl".
 std::optional<Key> keyFromName(std::string_view name);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -77,6 +94,10 @@ public:
 
     bool keyHeld(Key key) const { return keys_.count(key) != 0; }
     void setKeyHeld(Key key, bool held);
+    // Held now and not at the end of the previous frame.
+    bool keyPressedThisFrame(Key key) const {
+        return keyHeld(key) && previousKeys_.count(key) == 0;
+    }
 
     // Named axes ("Horizontal", "Mouse X", "Mouse Y"); unknown names read 0.
     float axis(std::string_view name) const;
@@ -93,6 +114,7 @@ private:
     bool wasHeld_ = false;
     std::vector<Touch> touches_;
     std::set<Key> keys_;
+    std::set<Key> previousKeys_;
     std::map<std::string, float, std::less<>> axes_;
 };
 

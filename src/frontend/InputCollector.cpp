@@ -143,7 +143,7 @@ void InputCollector::key(const InputEvent& event, engine::Input& input) {
 void InputCollector::letGo(engine::Input& input) {
     touches_.cancelAll();
     if (source_ != Source::None) release(input, input.pointerPosition());
-    for (int key = 0; key <= static_cast<int>(engine::Key::Down); ++key) {
+    for (int key = 0; key <= static_cast<int>(engine::lastKey); ++key) {
         input.setKeyHeld(static_cast<engine::Key>(key), false);
     }
 }

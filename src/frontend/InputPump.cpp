@@ -33,6 +33,9 @@ std::optional<InputEvent> finger(const SDL_Event& event, const PointerMapping& m
 
 std::optional<engine::Key> InputPump::keyOf(const SDL_Keysym& key) {
     if (key.sym >= SDLK_a && key.sym <= SDLK_z) return static_cast<engine::Key>(key.sym - SDLK_a);
+    if (key.sym >= SDLK_0 && key.sym <= SDLK_9) {
+        return static_cast<engine::Key>(static_cast<int>(engine::Key::Digit0) + (key.sym - SDLK_0));
+    }
     switch (key.scancode) {
         case SDL_SCANCODE_SPACE:
             return engine::Key::Space;
@@ -46,6 +49,19 @@ std::optional<engine::Key> InputPump::keyOf(const SDL_Keysym& key) {
             return engine::Key::Up;
         case SDL_SCANCODE_DOWN:
             return engine::Key::Down;
+        case SDL_SCANCODE_TAB:
+            return engine::Key::Tab;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return engine::Key::Enter;
+        case SDL_SCANCODE_BACKSPACE:
+            return engine::Key::Backspace;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT:
+            return engine::Key::Shift;
+        case SDL_SCANCODE_LCTRL:
+        case SDL_SCANCODE_RCTRL:
+            return engine::Key::Ctrl;
         default:
             return std::nullopt;
     }

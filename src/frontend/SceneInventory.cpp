@@ -41,6 +41,9 @@ void SceneInventory::sort(const engine::SceneObject& object) {
             case LookRole::Piece:
                 pieces.push_back(&object);
                 break;
+            case LookRole::Hint:
+                hints.push_back(&object);
+                break;
             case LookRole::Hand:
                 if (engine::Look::childWith(object, LookRole::HandTarget)) hands.push_back(&object);
                 break;

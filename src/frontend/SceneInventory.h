@@ -31,6 +31,7 @@ public:
     std::vector<const engine::ParticleEffect*> effects;
     std::vector<const engine::SceneObject*> hands;
     std::vector<const engine::SceneObject*> pieces;
+    std::vector<const engine::SceneObject*> hints;
     std::vector<const engine::SceneObject*> widgets;
 
 private:

@@ -10,6 +10,7 @@
 #include "frontend/BoardPainter.h"
 #include "frontend/ConfettiPainter.h"
 #include "frontend/HandPainter.h"
+#include "frontend/HintPainter.h"
 #include "frontend/Painter.h"
 #include "frontend/PiecePainter.h"
 #include "frontend/SceneInventory.h"
@@ -66,6 +67,8 @@ void SceneRenderer::world(engine::Runtime& runtime, Painter& painter, const Worl
     PiecePainter(painter, view).draw(scene.pieces);
     HandPainter hands(painter, text_, view);
     for (const engine::SceneObject* hand : scene.hands) hands.draw(*hand, now);
+    HintPainter hints(painter, view);
+    for (const engine::SceneObject* hint : scene.hints) hints.draw(*hint, now);
     ConfettiPainter confetti(painter, view);
     for (const engine::ParticleEffect* effect : scene.effects) confetti.draw(*effect, now);
     if (debugLines_) debug(runtime, painter, view);

@@ -152,8 +152,14 @@ void SnakePainter::head(const Body& body) {
     }
 }
 
+// Variant 1 marks the snake the keyboard has picked: a brighter, wider ring.
 void SnakePainter::cursor(const engine::SceneObject& cursor) {
     const glm::vec2 at = view_.toScreen(cursor.position());
+    const engine::Look* look = engine::Look::of(cursor);
+    if (look && look->variant == 1) {
+        painter_.ring(at, view_.pixels(0.5f), view_.pixels(0.09f), {1.0f, 1.0f, 1.0f, 0.95f});
+        return;
+    }
     painter_.ring(at, view_.pixels(0.47f), view_.pixels(0.05f), {1.0f, 1.0f, 1.0f, 0.3f});
 }
 

@@ -28,6 +28,7 @@
 #include "scenes/BoardLayout.h"
 #include "scenes/LevelWidgetsBuilder.h"
 #include "scenes/PieceSceneBuilder.h"
+#include "scenes/PlayBarBuilder.h"
 #include "scenes/SnakePalette.h"
 
 using engine::SceneObject;
@@ -85,6 +86,7 @@ void LevelSceneBuilder::build() {
     buildSingletons();
     buildHands();
     LevelWidgetsBuilder(scene_).build();
+    PlayBarBuilder(scene_, level_).build();
 }
 
 void LevelSceneBuilder::buildCamera() {

@@ -1,0 +1,26 @@
+// The hint over the board: a pulsing ring on the head of the snake to move
+// and an arrow into the cell it should step to. The hint object's look gives
+// the side (0 left, 1 right, 2 up, 3 down).
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+
+namespace frontend {
+
+class Painter;
+class WorldView;
+
+class HintPainter {
+public:
+    HintPainter(Painter& painter, const WorldView& view) : painter_(painter), view_(view) {}
+
+    void draw(const engine::SceneObject& hint, double now);
+
+private:
+    Painter& painter_;
+    const WorldView& view_;
+};
+
+}  // namespace frontend

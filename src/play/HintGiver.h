@@ -1,0 +1,64 @@
+// Hints: the next step of a shortest solution from the current position,
+// found by the level solver, drawn over the board until the position changes.
+// A position the level can no longer be won from says so and points at Undo.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/Component.h"
+#include "levels/Level.h"
+#include "levels/SolveResult.h"
+#include "play/BoardPosition.h"
+
+namespace engine {
+class BackgroundTask;
+class SceneObject;
+class TextLabel;
+}  // namespace engine
+
+class HintGiver : public engine::Component {
+public:
+    static inline HintGiver* instance = nullptr;
+    // Positions the solver may store within the frame that asks (about 20 ms,
+    // as much as the hardest start of the pack needs); a search that needs
+    // more goes on off the frame loop.
+    static constexpr std::size_t frameStateBudget = 60'000;
+
+    // Designer fields: the level as its file reads, the arrow (its look's
+    // variant is the side to step to) and the message line.
+    levels::Level level;
+    engine::SceneObject* arrow = nullptr;
+    engine::TextLabel* message = nullptr;
+    std::size_t stateBudget = frameStateBudget;
+
+    HintGiver();
+    ~HintGiver() override;
+
+    std::string_view typeName() const override { return "HintGiver"; }
+    void onCreate() override { instance = this; }
+    void onDestroy() override;
+    void setUp() override;
+    void tick() override;
+
+    void showHint();
+    bool searching() const { return task_ != nullptr; }
+    bool lost() const { return lost_; }
+
+    // The level as it stands in `position`: escaped snakes gone, snakes that
+    // left on the spot turned into holes. Empty when a trail cannot be read
+    // as cells; `snakeOf` gives each entry's snake index.
+    static std::optional<levels::Level> levelAt(const levels::Level& level,
+                                                const BoardPosition& position,
+                                                std::vector<int>& snakeOf);
+
+private:
+    engine::Routine awaitSearch(std::shared_ptr<levels::SolveResult> result,
+                                std::vector<int> snakeOf);
+    void show(const levels::SolveResult& result, const std::vector<int>& snakeOf);
+    void hide();
+
+    std::unique_ptr<engine::BackgroundTask> task_;
+    std::optional<BoardPosition> shownFor_;
+    bool lost_ = false;
+};

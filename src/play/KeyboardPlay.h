@@ -1,0 +1,37 @@
+// Keyboard play in a level: Tab / Shift+Tab or 1-5 pick a snake (its ring
+// shows), arrows or W/A/S/D step it one cell through the drag step's rules,
+// U / Ctrl+Z / Backspace undo, Shift+U / Ctrl+Y redo, H hint, R restart and
+// Enter Next on the victory window.
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+class SceneObject;
+}
+
+class SnakeClass;
+
+class KeyboardPlay : public engine::Component {
+public:
+    // The ring over the picked snake's head; shown once a key picks one.
+    engine::SceneObject* ring = nullptr;
+
+    std::string_view typeName() const override { return "KeyboardPlay"; }
+    void tick() override;
+    void lateTick() override;
+
+    SnakeClass* picked() const;
+
+private:
+    bool pressed(int key) const;
+    bool anyCommand();
+    bool pickCommand();
+    bool stepCommand();
+    void pickNext(int direction);
+    void pickVariant(int variant);
+    void step(int dx, int dy);
+    void placeRing();
+
+    int picked_ = -1;
+};

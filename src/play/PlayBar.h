@@ -1,0 +1,45 @@
+// The level's play bar and score: keeps the Undo, Redo and Hint buttons
+// pressable only when they can act, shows the moves against the level's
+// par, and on a win fills the victory card with moves, par and stars and
+// keeps the best in the level records.
+#pragma once
+
+#include "engine/Component.h"
+#include "levels/Level.h"
+
+namespace engine {
+class Button;
+class TextLabel;
+}  // namespace engine
+
+class PlayBar : public engine::Component {
+public:
+    static inline PlayBar* instance = nullptr;
+
+    levels::Level level;
+    engine::Button* undoButton = nullptr;
+    engine::Button* redoButton = nullptr;
+    engine::Button* hintButton = nullptr;
+    engine::TextLabel* movesLabel = nullptr;
+    engine::TextLabel* scoreLabel = nullptr;
+    engine::TextLabel* starsLabel = nullptr;
+
+    std::string_view typeName() const override { return "PlayBar"; }
+    void onCreate() override { instance = this; }
+    void onDestroy() override;
+    void setUp() override;
+    void tick() override;
+
+    int par() const { return par_; }
+    int stars() const { return stars_; }
+
+    static std::string starsText(int stars);
+    static std::string movesText(int moves);
+
+private:
+    void recordWin();
+
+    int par_ = 0;
+    int stars_ = 0;
+    bool recorded_ = false;
+};

@@ -1,0 +1,88 @@
+#include "scenes/PlayBarBuilder.h"
+
+#include "engine/Button.h"
+#include "engine/Look.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/TextLabel.h"
+#include "play/HintGiver.h"
+#include "play/KeyboardPlay.h"
+#include "play/PlayBar.h"
+#include "play/PlayHistory.h"
+#include "scenes/WidgetFactory.h"
+
+namespace scenes {
+
+namespace {
+constexpr float barCentre = 110.0f;  // reference pixels above the bottom edge
+const glm::vec2 buttonSize{210, 130};
+
+void lift(engine::Widget& widget, float x) {
+    widget.offsetMin += glm::vec2(x, barCentre);
+    widget.offsetMax += glm::vec2(x, barCentre);
+}
+}  // namespace
+
+void PlayBarBuilder::build() {
+    engine::SceneObject* canvas = scene_.find("Canvas");
+    if (!canvas) return;
+    WidgetFactory make(scene_);
+    engine::SceneObject& aids = scene_.createObject("PlayAids");
+    aids.addComponent<PlayHistory>();
+    buildBar(make, *canvas, aids);
+    buildBoardMarks(aids);
+    buildScore(make, aids);
+}
+
+void PlayBarBuilder::buildBar(WidgetFactory& make, engine::SceneObject& canvas,
+                              engine::SceneObject& aids) {
+    auto& bar = aids.addComponent<PlayBar>();
+    bar.level = level_;
+    bar.undoButton = &make.button("UndoButton", canvas, "Undo", "", {0.0f, 0.0f}, buttonSize, [] {
+        if (PlayHistory::instance) PlayHistory::instance->undo();
+    });
+    lift(*bar.undoButton, 135);
+    bar.redoButton = &make.button("RedoButton", canvas, "Redo", "", {0.0f, 0.0f}, buttonSize, [] {
+        if (PlayHistory::instance) PlayHistory::instance->redo();
+    });
+    lift(*bar.redoButton, 365);
+    bar.hintButton = &make.button("HintButton", canvas, "Hint", "", {1.0f, 0.0f}, buttonSize, [] {
+        if (HintGiver::instance) HintGiver::instance->showHint();
+    });
+    lift(*bar.hintButton, -135);
+    bar.movesLabel = &make.label("MoveCounter", canvas, "0 moves", {0.0f, 0.0f}, {330, 100}, 46);
+    lift(*bar.movesLabel, 665);
+
+    auto& hints = aids.addComponent<HintGiver>();
+    hints.level = level_;
+    hints.message = &make.label("HintMessage", canvas, "", {0.5f, 0.0f}, {1040, 80}, 44);
+    lift(*hints.message, 0);
+    hints.message->offsetMin.y += 120;
+    hints.message->offsetMax.y += 120;
+    hints.message->color = {1.0f, 0.82f, 0.45f, 1.0f};
+}
+
+// The hint arrow (its look's variant is the side to step to) and the ring
+// over the snake the keyboard has picked; both start hidden.
+void PlayBarBuilder::buildBoardMarks(engine::SceneObject& aids) {
+    engine::SceneObject& arrow = scene_.createObject("HintArrow", &aids);
+    arrow.addComponent<engine::Look>(engine::LookRole::Hint, 0);
+    arrow.setActive(false);
+    aids.getComponent<HintGiver>()->arrow = &arrow;
+
+    engine::SceneObject& ring = scene_.createObject("KeyCursor", &aids);
+    ring.addComponent<engine::Look>(engine::LookRole::Cursor, 1);
+    ring.setActive(false);
+    aids.addComponent<KeyboardPlay>().ring = &ring;
+}
+
+void PlayBarBuilder::buildScore(WidgetFactory& make, engine::SceneObject& aids) {
+    engine::SceneObject* card = scene_.find("VictoryCard");
+    if (!card) return;
+    auto& bar = *aids.getComponent<PlayBar>();
+    bar.starsLabel = &make.label("VictoryStars", *card, "", {0.5f, 0.79f}, {600, 90}, 76);
+    bar.starsLabel->color = {1.0f, 0.82f, 0.3f, 1.0f};
+    bar.scoreLabel = &make.label("VictoryScore", *card, "", {0.5f, 0.475f}, {800, 70}, 46);
+}
+
+}  // namespace scenes

@@ -1,0 +1,215 @@
+// Keyboard play and hints: keys pick and step snakes through the drag step's
+// rules; a hint followed to the end wins levels of the pack; a position that
+// can no longer be won says so.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "board/GameManager.h"
+#include "board/SnakeClass.h"
+#include "engine/Animator.h"
+#include "engine/Look.h"
+#include "play/HintGiver.h"
+#include "play/PlayHistory.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using engine::Key;
+
+std::string packLevel(int index) {
+    char name[16];
+    std::snprintf(name, sizeof name, "/%03d.level", index);
+    std::ifstream file(std::string(SNAKEGRID_SOURCE_DIR) + "/levels" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+glm::vec3 at(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y), 0.0f};
+}
+
+void tap(GameFixture& game, Key key) {
+    game.runtime().input().setKeyHeld(key, true);
+    game.frames(1);
+    game.runtime().input().setKeyHeld(key, false);
+    game.frames(1);
+}
+
+bool won() {
+    const GameManager* counter = GameManager::instance;
+    return counter && counter->currentPoints >= counter->pointsToWin;
+}
+
+// Headless frames take microseconds: a search off the frame loop needs real time.
+void waitForSearch(GameFixture& game) {
+    for (int frame = 0; frame < 20000 && HintGiver::instance->searching(); ++frame) {
+        game.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+constexpr Key sideKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down};
+
+// Asks for a hint, picks the snake it names with its number key and steps it
+// with the arrow key it shows; true when the level is won within `limit` hints.
+bool playByHints(GameFixture& game, int limit) {
+    for (int hint = 0; hint < limit && !won(); ++hint) {
+        tap(game, Key::H);
+        waitForSearch(game);
+        engine::SceneObject* arrow = game.object("PlayAids/HintArrow");
+        if (!arrow || !arrow->activeSelf()) {
+            game.runSeconds(0.5);  // a snake still running out blocks the way
+            continue;
+        }
+        const glm::vec3 head = arrow->position();
+        for (int variant = 1; variant <= 5; ++variant) {
+            auto* snake = game.component<SnakeClass>("Snake" + std::to_string(variant));
+            if (!snake || snake->finished()) continue;
+            const glm::vec3 own = snake->object().position();
+            if (std::abs(own.x - head.x) < 0.1f && std::abs(own.y - head.y) < 0.1f) {
+                tap(game, static_cast<Key>(static_cast<int>(Key::Digit0) + variant));
+            }
+        }
+        tap(game, sideKeys[engine::Look::of(*arrow)->variant]);
+    }
+    game.runSeconds(0.5);
+    return won();
+}
+
+TEST(KeyboardPlay, WinsLevelOne) {
+    GameFixture game({{1, packLevel(1)}, {2, packLevel(2)}}, 1);
+    EXPECT_TRUE(playByHints(game, 40));
+    game.runSeconds(4.5);
+    EXPECT_TRUE(game.object("VictoryWindow")->activeSelf());
+    tap(game, Key::Enter);
+    game.runSeconds(3.0);
+    EXPECT_EQ(game.runtime().prefs().getInt("Level"), 2);
+}
+
+TEST(KeyboardPlay, StepsFollowTheDragRules) {
+    GameFixture game(R"(snakegrid-level 1
+size 5 3
+exit 4,1 right
+snake 1 3,1 2,1 1,1
+snake 2 2,2 1,2 0,2
+)");
+    tap(game, Key::Digit2);
+    EXPECT_TRUE(game.object("PlayAids/KeyCursor")->activeSelf());
+    EXPECT_EQ(game.position("PlayAids/KeyCursor").x, 2.0f);
+    tap(game, Key::Down);  // snake 1's body: blocked, with the hit feedback
+    EXPECT_EQ(game.position("Snake2"), at(2, 2));
+    EXPECT_TRUE(game.component<engine::Animator>("AllSnakes/Snake2Root")->getBool("Hit"));
+    tap(game, Key::Up);  // the border
+    EXPECT_EQ(game.position("Snake2"), at(2, 2));
+    tap(game, Key::D);
+    EXPECT_EQ(game.position("Snake2"), at(3, 2));
+    EXPECT_EQ(PlayHistory::instance->moves(), 1);
+
+    // Tab goes on to the next snake; Shift+Tab back.
+    tap(game, Key::Tab);
+    EXPECT_EQ(game.position("PlayAids/KeyCursor").x, 3.0f);
+    EXPECT_EQ(game.position("PlayAids/KeyCursor").y, 1.0f);
+    tap(game, Key::Right);  // snake 1 escapes
+    game.runSeconds(0.3);
+    EXPECT_EQ(GameManager::instance->currentPoints, 1);
+    // The ring moves on to the snake still on the board.
+    EXPECT_EQ(game.position("PlayAids/KeyCursor").y, 2.0f);
+
+    game.runtime().input().setKeyHeld(Key::Ctrl, true);
+    tap(game, Key::Z);
+    game.runtime().input().setKeyHeld(Key::Ctrl, false);
+    EXPECT_EQ(GameManager::instance->currentPoints, 0);
+}
+
+TEST(KeyboardPlay, NothingStepsWhilePaused) {
+    GameFixture game(packLevel(1));
+    const glm::vec3 start = game.position("Snake1");
+    ASSERT_TRUE(game.click("PauseButton"));
+    for (Key key : sideKeys) tap(game, key);
+    EXPECT_EQ(game.position("Snake1"), start);
+    tap(game, Key::H);
+    EXPECT_FALSE(game.object("PlayAids/HintArrow")->activeSelf());
+}
+
+class HintedPack : public ::testing::TestWithParam<int> {};
+
+TEST_P(HintedPack, FollowingTheHintsWinsTheLevel) {
+    GameFixture game(packLevel(GetParam()), GetParam());
+    EXPECT_TRUE(playByHints(game, 200)) << "level " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, HintedPack,
+                         ::testing::Values(1, 2, 3, 20, 64, 118, 184, 240, 275));
+
+// The long check: every level of the pack, by hints alone.
+TEST(HintedWholePack, EveryLevelIsWonByFollowingTheHints) {
+    for (int index = 1; index <= 275; ++index) {
+        GameFixture game(packLevel(index), index);
+        EXPECT_TRUE(playByHints(game, 300)) << "level " << index;
+    }
+}
+
+TEST(Hints, TheHintStaysUntilThePlayerMoves) {
+    GameFixture game(packLevel(2), 2);
+    tap(game, Key::H);
+    engine::SceneObject* arrow = game.object("PlayAids/HintArrow");
+    ASSERT_TRUE(arrow->activeSelf());
+    game.frames(30);
+    EXPECT_TRUE(arrow->activeSelf());
+    EXPECT_EQ(game.traceCount("hint 1 right") + game.traceCount("hint 1 left") +
+                  game.traceCount("hint 1 up") + game.traceCount("hint 1 down") +
+                  game.traceCount("hint 2 right") + game.traceCount("hint 2 left") +
+                  game.traceCount("hint 2 up") + game.traceCount("hint 2 down"),
+              1);
+    tap(game, sideKeys[engine::Look::of(*arrow)->variant]);
+    tap(game, Key::U);
+    EXPECT_FALSE(arrow->activeSelf());
+}
+
+// Up from 1,1 is a pocket the snake can never leave; right leads out.
+const char* trap = R"(snakegrid-level 1
+size 5 3
+exit 4,0 right
+hole 0,2
+hole 2,2
+hole 3,2
+hole 4,2
+snake 1 1,1 0,1 0,0
+)";
+
+TEST(Hints, ALostPositionSaysSoAndUndoBringsHope) {
+    GameFixture game(trap);
+    tap(game, Key::Digit1);
+    tap(game, Key::Up);
+    ASSERT_EQ(game.position("Snake1"), at(1, 2));
+    tap(game, Key::H);
+    EXPECT_TRUE(HintGiver::instance->lost());
+    EXPECT_TRUE(game.object("Canvas/HintMessage")->activeSelf());
+    EXPECT_FALSE(game.object("PlayAids/HintArrow")->activeSelf());
+    ASSERT_TRUE(game.click("UndoButton"));
+    game.frames(1);
+    EXPECT_FALSE(game.object("Canvas/HintMessage")->activeSelf());
+    tap(game, Key::H);
+    EXPECT_FALSE(HintGiver::instance->lost());
+    EXPECT_TRUE(game.object("PlayAids/HintArrow")->activeSelf());
+}
+
+// A search too big for the frame's budget goes on off the frame loop and
+// shows its hint frames later, as long as the position still stands.
+TEST(Hints, ASearchBeyondTheFrameBudgetFinishesLater) {
+    GameFixture game(packLevel(118), 118);
+    HintGiver::instance->stateBudget = 10;
+    tap(game, Key::H);
+    EXPECT_TRUE(HintGiver::instance->searching() ||
+                game.object("PlayAids/HintArrow")->activeSelf());
+    waitForSearch(game);
+    EXPECT_FALSE(HintGiver::instance->searching());
+    EXPECT_TRUE(game.object("PlayAids/HintArrow")->activeSelf());
+}
+
+}  // namespace
