@@ -150,7 +150,7 @@ void KeyboardPlay::pickVariant(int variant) {
 void KeyboardPlay::step(int dx, int dy) {
     PlayHistory* history = PlayHistory::instance;
     if (!history || history->boardLocked() || history->changedThisFrame()) return;
-    if (!picked()) pickNext(1);
+    if (!picked() && stepUnpicked) pickNext(1);
     SnakeClass* snake = picked();
     if (!snake || history->board()->escaped(*snake) || !snake->isActiveAndEnabled()) return;
     const glm::vec3 head = snake->object().position();

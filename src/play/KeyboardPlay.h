@@ -16,6 +16,9 @@ class KeyboardPlay : public engine::Component {
 public:
     // The ring over the picked snake's head; shown once a key picks one.
     engine::SceneObject* ring = nullptr;
+    // Arrows and W/A/S/D step the first snake before any is picked; off in
+    // levels whose alternative pieces take those keys themselves.
+    bool stepUnpicked = true;
 
     std::string_view typeName() const override { return "KeyboardPlay"; }
     void tick() override;

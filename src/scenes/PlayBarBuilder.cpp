@@ -73,7 +73,9 @@ void PlayBarBuilder::buildBoardMarks(engine::SceneObject& aids) {
     engine::SceneObject& ring = scene_.createObject("KeyCursor", &aids);
     ring.addComponent<engine::Look>(engine::LookRole::Cursor, 1);
     ring.setActive(false);
-    aids.addComponent<KeyboardPlay>().ring = &ring;
+    auto& keys = aids.addComponent<KeyboardPlay>();
+    keys.ring = &ring;
+    keys.stepUnpicked = level_.pieces.empty();
 }
 
 void PlayBarBuilder::buildScore(WidgetFactory& make, engine::SceneObject& aids) {
