@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -419,6 +420,11 @@ struct UnwritableFolder {
     const char* name;
     bool afterACrash;
 };
+
+// Failures name the case rather than print its bytes.
+void PrintTo(const UnwritableFolder& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class UnwritableFolderTest : public PreferencesStoreTest,
                              public ::testing::WithParamInterface<UnwritableFolder> {};

@@ -2,6 +2,8 @@
 // switch shared by the home screen and the levels.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/AudioMixer.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Scene.h"
@@ -68,6 +70,11 @@ struct Progress {
     int afterMaxLevel;
     int progress;
 };
+
+// Failures name the case rather than print its bytes.
+void PrintTo(const Progress& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ProgressTest : public ::testing::TestWithParam<Progress> {};
 

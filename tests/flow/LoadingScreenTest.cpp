@@ -2,6 +2,8 @@
 // after it starts.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/PreferencesStore.h"
 #include "flow/LevelManager.h"
 #include "flow/UImanager.h"
@@ -19,6 +21,11 @@ struct Route {
     std::vector<std::string> logged;  // the info lines, in order
     int arrivesAt;                    // -1: the loading screen stays
 };
+
+// Failures name the case rather than print its bytes.
+void PrintTo(const Route& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LoadingRouteTest : public ::testing::TestWithParam<Route> {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "engine/PreferencesStore.h"
 #include "engine/TextLabel.h"
@@ -56,6 +57,11 @@ struct StoredLevel {
     int lastPlayed;
     bool replayMode;
 };
+
+// Failures name the case rather than print its bytes.
+void PrintTo(const StoredLevel& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StoredLevelTest : public ::testing::TestWithParam<StoredLevel> {};
 
@@ -149,6 +155,11 @@ struct StoredEffects {
     int muteEffects;  // 0 sound on; any other value muted
     float afterAPress;
 };
+
+// Failures name the case rather than print its bytes.
+void PrintTo(const StoredEffects& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StoredEffectsTest : public ::testing::TestWithParam<StoredEffects> {};
 

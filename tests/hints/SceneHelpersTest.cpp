@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -79,6 +80,11 @@ struct HandOperation {
     const char* hand;
     bool visibleAfter;
 };
+
+// Failures name the case rather than print its bytes.
+void PrintTo(const HandOperation& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class HelperSplitTest : public ::testing::TestWithParam<HandOperation> {};
 
