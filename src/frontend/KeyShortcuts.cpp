@@ -33,12 +33,17 @@ bool KeyShortcuts::modalShown(engine::Runtime& runtime) {
 void KeyShortcuts::back(engine::Runtime& runtime) {
     const engine::Scene* scene = runtime.activeScene();
     if (!scene) return;
+    using Shortcut = engine::Button::Shortcut;
+    // On the home screen Back closes what is open (the promotion page), else quits.
     if (scene->buildIndex() == homeBuildIndex) {
-        runtime.requestQuit();
+        if (engine::Button* close = activeButton(runtime, Shortcut::Back)) {
+            close->click();
+        } else {
+            runtime.requestQuit();
+        }
         return;
     }
     if (modalShown(runtime)) return;
-    using Shortcut = engine::Button::Shortcut;
     if (engine::Button* resume = activeButton(runtime, Shortcut::Back)) {
         resume->click();
     } else if (engine::Button* pause = activeButton(runtime, Shortcut::Pause)) {

@@ -35,7 +35,7 @@ engine::Button& pictureButton(engine::Scene& scene, const std::string& name,
 
 void addPage(engine::Scene& scene, WidgetFactory& make, engine::SceneObject& canvas) {
     engine::ImageDisplay& backdrop =
-        make.fullPanel("MenuAdPage", canvas, glm::vec4(0.04f, 0.05f, 0.08f, 0.97f));
+        make.fullPanel("MenuAdPage", canvas, glm::vec4(0.04f, 0.05f, 0.08f, 1.0f));
     backdrop.blocksButtonsBelow = true;
     engine::SceneObject& page = backdrop.object();
     auto& menu = page.addComponent<MenuAdPage>();
@@ -47,6 +47,7 @@ void addPage(engine::Scene& scene, WidgetFactory& make, engine::SceneObject& can
                 [&menu] { menu.Openad(); });
     engine::Button& close = make.button("CloseBtn", page, "Close", "", {0.84f, 0.93f}, {260, 120},
                                         [&menu] { menu.Close(); });
+    close.shortcut = engine::Button::Shortcut::Back;
     menu.CloseBtn = &close.object();
 }
 

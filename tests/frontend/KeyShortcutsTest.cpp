@@ -47,5 +47,16 @@ TEST(KeyShortcuts, BackLeavesAWonLevelAlone) {
     EXPECT_EQ(game.traceCount("host ShowPause"), 0);
 }
 
+TEST(KeyShortcuts, BackClosesThePromotionPageBeforeItQuitsTheHomeScreen) {
+    GameFixture game({{1, level}}, 0);
+    game.object("MenuAdPage")->setActive(true);
+    KeyShortcuts::back(game.runtime());
+    game.frames(1);
+    EXPECT_FALSE(game.object("MenuAdPage")->activeSelf());
+    EXPECT_FALSE(game.runtime().quitRequested());
+    KeyShortcuts::back(game.runtime());
+    EXPECT_TRUE(game.runtime().quitRequested());
+}
+
 }  // namespace
 }  // namespace frontend
