@@ -61,16 +61,11 @@ protected:
         server.serve("/norvale.xml", feed, "text/xml");
         start(load);
     }
-    void start(bool load = true) {
-        runtime_ = std::make_unique<engine::Runtime>(settings);
-        runtime_->log().setKeepLines(true);
-        runtime_->log().setTracing(true);
-        runtime_->openPreferences((folder_ / "data").string());
-        scenes::GameScenes::registerAll(*runtime_, (folder_ / "levels").string(),
-                                        scenes::PromoSettings{server.base(), load});
-        runtime_->statics().resetAll();
-        runtime_->loadScene(0);
-        frames(1);
+    void start(bool load = true) { startOn(0, load); }
+    // Starts on a scene of the test's own making (build index 5).
+    void startOnOwnScene(engine::BuildList::Builder builder) {
+        ownScene_ = std::move(builder);
+        startOn(ownSceneIndex, true);
     }
 
     engine::Runtime& runtime() { return *runtime_; }
@@ -141,6 +136,22 @@ protected:
     engine::RuntimeSettings settings;
 
 private:
+    static constexpr int ownSceneIndex = 5;
+
+    void startOn(int scene, bool load) {
+        runtime_ = std::make_unique<engine::Runtime>(settings);
+        runtime_->log().setKeepLines(true);
+        runtime_->log().setTracing(true);
+        runtime_->openPreferences((folder_ / "data").string());
+        scenes::GameScenes::registerAll(*runtime_, (folder_ / "levels").string(),
+                                        scenes::PromoSettings{server.base(), load});
+        if (ownScene_) runtime_->buildList().add(ownSceneIndex, "Own", ownScene_);
+        runtime_->statics().resetAll();
+        runtime_->loadScene(scene);
+        frames(1);
+    }
+
+    engine::BuildList::Builder ownScene_;
     std::filesystem::path folder_;
     std::filesystem::path recorder_;
     std::unique_ptr<engine::Runtime> runtime_;

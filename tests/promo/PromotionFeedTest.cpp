@@ -5,6 +5,7 @@
 
 #include "PromoFixture.h"
 #include "promo/PromotionFeed.h"
+#include "promo/XMLReader.h"
 
 namespace {
 
@@ -121,6 +122,33 @@ TEST_F(PromotionFeed_, TheSiblingAppsEntriesGoFiveSecondsLaterTwoInARowIncluded)
     EXPECT_EQ(manager().MgImgLinkList, (Strings{at("/a.png"), at("/d.png")}));
     ASSERT_EQ(manager().MgImgList.size(), 2u);
     EXPECT_TRUE(logged("checking"));
+}
+
+TEST_F(PromotionFeed_, ALandscapeManagerReadsTheLandscapeSectionAndLeavesThePortraitOne) {
+    servePicture("/land.png", 30);
+    server.serve("/brisklark.xml",
+                 "<GameData><moregames mgImgLink1=\"/p.png\" mgLinkto1=\"p\"/>"
+                 "<landscapepromo landscImgLink1=\"" +
+                     at("/land.png") + "\" landLinkto1=\"https://store.example/land\"/></GameData>",
+                 "text/xml");
+    startOnOwnScene([&](engine::Scene& scene) {
+        auto& manager = scene.createObject("Promotions").addComponent<AdManager>();
+        manager.channelName = AdManager::ChannelName::Brisklark;
+        manager.channelBases = AdManager::ChannelBases::allAt(server.base());
+        scene.createObject("Page").addComponent<MenuAdPage>();
+        scene.createObject("Reader").addComponent<XMLReader>().loadOnSetUp = true;
+    });
+    ASSERT_TRUE(runUntil([&] { return MenuAdPage::instance->LandscapeLoaded; }));
+    EXPECT_EQ(manager().AllCommonUrl, at("/brisklark.xml"));
+    EXPECT_EQ(manager().LandToList, (Strings{"https://store.example/land"}));
+    ASSERT_TRUE(manager().LandList[0]);
+    EXPECT_TRUE(manager().MgLinkToList.empty());
+    EXPECT_FALSE(MenuAdPage::instance->portraitloaded);
+    // The page reads the portrait lists, which are empty: it stays hidden,
+    // and no sibling check runs for landscape promotions.
+    runSeconds(6.0);
+    EXPECT_FALSE(MenuAdPage::instance->object().activeSelf());
+    EXPECT_FALSE(logged("checking"));
 }
 
 struct FailedLoad {
