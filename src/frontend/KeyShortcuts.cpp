@@ -34,7 +34,8 @@ void KeyShortcuts::back(engine::Runtime& runtime) {
     const engine::Scene* scene = runtime.activeScene();
     if (!scene) return;
     using Shortcut = engine::Button::Shortcut;
-    // On the home screen Back closes what is open (the promotion page), else quits.
+    // On the home screen Back closes what is open (the promotion page, the level
+    // list, the rules), else quits.
     if (scene->buildIndex() == homeBuildIndex) {
         if (engine::Button* close = activeButton(runtime, Shortcut::Back)) {
             close->click();

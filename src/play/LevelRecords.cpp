@@ -1,35 +1,15 @@
 #include "play/LevelRecords.h"
 
 #include <algorithm>
-#include <memory>
-#include <string>
 
-#include "engine/PreferencesStore.h"
 #include "engine/RecordTable.h"
 #include "engine/Runtime.h"
+#include "play/PlayTables.h"
 
 namespace {
 
-// One connection per run and file, shared by the scenes that read or write.
 engine::RecordTable& tableFor(engine::Runtime& runtime) {
-    struct Open {
-        const engine::Runtime* runtime = nullptr;
-        std::string file;
-        std::unique_ptr<engine::RecordTable> table;
-    };
-    static Open open;
-    engine::PreferencesStore& prefs = runtime.prefs();
-    // A store kept in memory may have no file, or one it must not touch.
-    const std::string file = prefs.inMemory() ? std::string() : prefs.filePath().string();
-    if (!open.table || open.runtime != &runtime || open.file != file) {
-        open.table.reset();
-        open.table = std::make_unique<engine::RecordTable>(
-            file, LevelRecords::tableName, std::vector<std::string>{"best_moves", "stars"},
-            runtime.log());
-        open.runtime = &runtime;
-        open.file = file;
-    }
-    return *open.table;
+    return PlayTables::table(runtime, LevelRecords::tableName, {"best_moves", "stars"});
 }
 
 LevelRecord recordOf(const std::vector<int>& values) {

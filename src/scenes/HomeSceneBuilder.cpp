@@ -11,6 +11,7 @@
 #include "flow/AudioMainMenu.h"
 #include "flow/LevelManager.h"
 #include "levels/LevelPack.h"
+#include "scenes/HomeExtrasBuilder.h"
 #include "scenes/WidgetFactory.h"
 
 namespace scenes {
@@ -52,6 +53,7 @@ void HomeSceneBuilder::build(engine::Scene& scene) {
     off.picture = "sound-off";
     audio.SoundOn = &on.object();
     audio.SoundOff = &off.object();
+    HomeExtrasBuilder(scene).build(canvas);
 }
 
 }  // namespace scenes

@@ -7,8 +7,10 @@
 #include "engine/TextLabel.h"
 #include "play/HintGiver.h"
 #include "play/KeyboardPlay.h"
+#include "play/OnceCard.h"
 #include "play/PlayBar.h"
 #include "play/PlayHistory.h"
+#include "scenes/CardBuilder.h"
 #include "scenes/WidgetFactory.h"
 
 namespace scenes {
@@ -32,6 +34,15 @@ void PlayBarBuilder::build() {
     buildBar(make, *canvas, aids);
     buildBoardMarks(aids);
     buildScore(make, aids);
+    buildCards(make, *canvas);
+}
+
+// The rules before the first level, the pack-complete card as replay mode
+// begins; each shown once.
+void PlayBarBuilder::buildCards(WidgetFactory& make, engine::SceneObject& canvas) {
+    CardBuilder cards(scene_, make);
+    if (scene_.buildIndex() == 1) cards.rules(canvas, false).showFirstTime = true;
+    cards.packComplete(canvas).showFirstTime = true;
 }
 
 void PlayBarBuilder::buildBar(WidgetFactory& make, engine::SceneObject& canvas,

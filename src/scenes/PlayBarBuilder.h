@@ -25,6 +25,7 @@ private:
     void buildBar(WidgetFactory& make, engine::SceneObject& canvas, engine::SceneObject& aids);
     void buildBoardMarks(engine::SceneObject& aids);
     void buildScore(WidgetFactory& make, engine::SceneObject& aids);
+    void buildCards(WidgetFactory& make, engine::SceneObject& canvas);
 
     engine::Scene& scene_;
     const levels::Level& level_;

@@ -1,0 +1,20 @@
+// The record tables of this game's own in the preferences file, one open
+// connection per run and table, shared by the scenes that use them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class RecordTable;
+class Runtime;
+}  // namespace engine
+
+class PlayTables {
+public:
+    static engine::RecordTable& table(engine::Runtime& runtime, const std::string& name,
+                                      const std::vector<std::string>& columns);
+    // Cards shown once ("seen_cards"): the rules card, the pack-complete card.
+    static bool seen(engine::Runtime& runtime, int card);
+    static void markSeen(engine::Runtime& runtime, int card);
+};
