@@ -16,7 +16,8 @@
 namespace scenes {
 
 namespace {
-constexpr glm::vec4 listColour{0.09f, 0.11f, 0.16f, 0.98f};
+constexpr glm::vec4 listColour{0.09f, 0.11f, 0.16f, 1.0f};
+constexpr glm::vec4 starColour{1.0f, 0.82f, 0.3f, 1.0f};
 constexpr int columns = 5;
 constexpr int rows = LevelList::perPage / columns;
 }  // namespace
@@ -28,11 +29,12 @@ void HomeExtrasBuilder::build(engine::SceneObject& canvas) {
     list.totalLevels = levels::LevelPack::size;
     make.button("LevelsButton", canvas, "Levels", "", {0.28f, 0.56f}, {420, 130},
                 [&list] { list.open(); });
+    engine::Button& rulesButton =
+        make.button("RulesButton", canvas, "How to play", "", {0.72f, 0.56f}, {420, 130}, {});
+    // The panels come after every button of the screen, so that they cover them.
     list.panel = &buildLevelList(make, canvas);
-
     OnceCard& rules = CardBuilder(scene_, make).rules(canvas, true);
-    make.button("RulesButton", canvas, "How to play", "", {0.72f, 0.56f}, {420, 130},
-                [&rules] { rules.show(); });
+    rulesButton.onClick = [&rules] { rules.show(); };
     scene_.find("RulesCloseButton")->getComponent<engine::Button>()->shortcut =
         engine::Button::Shortcut::Back;
 }
@@ -52,8 +54,9 @@ engine::SceneObject& HomeExtrasBuilder::buildLevelList(WidgetFactory& make,
             make.button("LevelButton" + std::to_string(level), panel, std::to_string(level), "",
                         anchor, {170, 160}, [&list, level] { list.play(level); });
         list.levelButtons.push_back(&button);
-        list.starLabels.push_back(
-            &make.label("Stars", button.object(), "", {0.5f, 0.17f}, {160, 40}, 30));
+        auto& stars = make.label("Stars", button.object(), "", {0.5f, 0.17f}, {160, 40}, 30);
+        stars.color = starColour;
+        list.starLabels.push_back(&stars);
     }
     static_assert(rows * columns == LevelList::perPage);
     list.previousPage = &make.button("LevelsPreviousButton", panel, "", "", {0.22f, 0.17f},

@@ -93,7 +93,7 @@ void PlayBarBuilder::buildScore(WidgetFactory& make, engine::SceneObject& aids) 
     engine::SceneObject* card = scene_.find("VictoryCard");
     if (!card) return;
     auto& bar = *aids.getComponent<PlayBar>();
-    bar.starsLabel = &make.label("VictoryStars", *card, "", {0.5f, 0.79f}, {600, 90}, 76);
+    bar.starsLabel = &make.label("VictoryStars", *card, "", {0.5f, 0.79f}, {600, 100}, 96);
     bar.starsLabel->color = {1.0f, 0.82f, 0.3f, 1.0f};
     bar.scoreLabel = &make.label("VictoryScore", *card, "", {0.5f, 0.475f}, {800, 70}, 46);
 }

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Offscreen screenshots of the play aids: the play bar with Undo and Hint, a
+# hint shown, the victory card with moves, par and stars, the level list and
+# the rules card, each checked for what must be on it. The pictures are kept
+# in $BINARY_DIR/artifacts/ for a look.
+set -euo pipefail
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+checker="$SOURCE_DIR/tests/cli/play_shots.py"
+artifacts="${BINARY_DIR:-$work}/artifacts"
+mkdir -p "$artifacts" "$work/levels"
+
+fail() {
+    echo "play screenshots: $*" >&2
+    exit 1
+}
+
+cat > "$work/levels/001.level" <<'LEVEL'
+snakegrid-level 1
+size 5 5
+exit 4,2 right
+snake 1 2,2 1,2 0,2
+snake 2 1,4 0,4 0,3
+LEVEL
+cp "$work/levels/001.level" "$work/levels/002.level"
+
+# Past the rules card: a step, then the bar's buttons are all live.
+printf 'wait 0.3\npress 1,4\nmove 2,4\nmove 2,4\nrelease\nwait 0.3\n' > "$work/bar.txt"
+cat "$work/bar.txt" > "$work/hint.txt"
+printf 'key H down\nframes 1\nkey H up\nwait 0.2\n' >> "$work/hint.txt"
+cat > "$work/victory.txt" <<'SCRIPT'
+wait 0.3
+key 1 down
+frames 1
+key 1 up
+key Right down
+frames 1
+key Right up
+frames 1
+key Right down
+frames 1
+key Right up
+wait 1.0
+key 2 down
+frames 1
+key 2 up
+SCRIPT
+for key in Right Right Right Down Down; do
+    printf 'key %s down\nframes 1\nkey %s up\nframes 1\n' "$key" "$key" >> "$work/victory.txt"
+done
+printf 'wait 5\n' >> "$work/victory.txt"
+printf 'wait 0.3\nclick LevelsButton\nwait 0.2\n' > "$work/levels.txt"
+printf 'wait 0.5\n' > "$work/start.txt"
+
+# shot NAME SCENE SCRIPT [DATA]: a headless run that ends with a screenshot.
+shot() {
+    local name=$1 scene=$2 script=$3 data=${4:-$1} status=0
+    SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --levels "$work/levels" --scene "$scene" \
+        --screen 540x960 --seed 3 --script "$work/$script.txt" --data-dir "$work/data-$data" \
+        --trace --screenshot "$work/$name.png" > "$work/$name.log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || { cat "$work/$name.log" >&2; fail "the $name run exited $status"; }
+    [ -s "$work/$name.png" ] || fail "the $name run wrote no screenshot"
+    cp "$work/$name.png" "$artifacts/play_$name.png"
+}
+
+shot bar 2 bar
+shot hint 2 hint
+shot victory 2 victory
+shot levels 0 levels victory  # after the win: level 2 has its stars, 3 is open
+shot rules 1 start
+grep -q "onlyonce" "$work/victory.log" || fail "keyboard play did not win the level"
+grep -Eq "trace hint [12] (left|right|up|down)$" "$work/hint.log" || fail "no hint line in the trace"
+
+python3 "$checker" bar "$work/bar.png"
+python3 "$checker" hint "$work/bar.png" "$work/hint.png"
+python3 "$checker" victory "$work/victory.png"
+python3 "$checker" levels "$work/levels.png"
+python3 "$checker" rules "$work/rules.png"
+
+# The checker must notice a picture that lacks what it looks for.
+if python3 "$checker" hint "$work/bar.png" "$work/bar.png" 2> /dev/null; then fail "the checker found a hint that was never asked for"; fi
+if python3 "$checker" levels "$work/bar.png" 2> /dev/null; then fail "the checker took a level for the level list"; fi
+echo "play screenshots: all five pictures hold what they should"
