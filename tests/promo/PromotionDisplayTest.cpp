@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "PromoFixture.h"
+#include "engine/Button.h"
 #include "engine/RawImageDisplay.h"
 #include "promo/ShowInGameIcon.h"
 #include "promo/VideoDownloadXML.h"
@@ -63,6 +64,19 @@ TEST_F(PromotionDisplay, ThePageShowsTheFirstOfTwoPicturesThreeSecondsAfterItIsC
     EXPECT_TRUE(logged("open https://store.example/first"));
     MenuAdPage::instance->Close();
     EXPECT_FALSE(page->activeSelf());
+}
+
+TEST_F(PromotionDisplay, MoreGamesCallsTheHostThenBringsUpThePage) {
+    startWithPromotions();
+    ASSERT_TRUE(runUntil([&] { return portraitLoaded(); }));
+    runSeconds(3.1);
+    MenuAdPage::instance->Close();
+    object("MoreGamesButton")->getComponent<engine::Button>()->click();
+    EXPECT_TRUE(logged("host MoreGame"));
+    runSeconds(0.1);
+    EXPECT_FALSE(object("MenuAdPage")->activeSelf());
+    runSeconds(0.15);
+    EXPECT_TRUE(object("MenuAdPage")->activeSelf());
 }
 
 TEST_F(PromotionDisplay, TheIconAndTheVideoHideUntilTheIconsAreInThenChooseTheirEntry) {
