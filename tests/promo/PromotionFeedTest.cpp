@@ -159,6 +159,10 @@ struct FailedLoad {
     int readingLines;
 };
 
+void PrintTo(const FailedLoad& load, std::ostream* out) {
+    *out << load.name;
+}
+
 class FailedFeedLoad : public PromoFixture, public ::testing::WithParamInterface<FailedLoad> {};
 
 TEST_P(FailedFeedLoad, LeavesTheListsAsTheyWere) {
