@@ -39,10 +39,17 @@ std::unique_ptr<engine::Runtime> Launcher::makeRuntime(const Options& options,
     engine::Log& log = runtime->log();
     log.setTracing(options.trace);
     // A windowed run prints warnings and errors; the game's info lines would
-    // bury them (tests read the headless output, which keeps them all).
+    // bury them (tests read the headless output, which keeps them all). It
+    // also prints a warning repeated frame after frame (the promotion video's
+    // time) only when its text changes.
     const bool quietInfo = !options.headless && !options.verbose;
-    log.setSink([&logStream, quietInfo](const engine::LogLine& line) {
+    log.setSink([&logStream, quietInfo, last = std::string()](const engine::LogLine& line) mutable {
         if (quietInfo && line.level == engine::LogLevel::Info) return;
+        if (quietInfo) {
+            const std::string text = std::string(engine::logLevelName(line.level)) + line.text;
+            if (text == last) return;
+            last = text;
+        }
         logStream << engine::Log::format(line) << '\n';
     });
     runtime->openPreferences(
