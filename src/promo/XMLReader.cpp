@@ -7,8 +7,18 @@
 #include "promo/MenuAdPage.h"
 
 namespace {
+
 constexpr float siblingCheckDelay = 5.0f;
 constexpr std::string_view siblingApp = "com.NorvaleGames.PebbleToss";
+
+// A failed download or one that is no picture leaves its slot empty.
+PromotionPicture pictureOf(const engine::WebDownload& download) {
+    if (download.failed()) return nullptr;
+    auto decoded = engine::PictureDecoder::decode(download.bytes());
+    if (!decoded) return nullptr;
+    return std::make_shared<const engine::Picture>(std::move(*decoded));
+}
+
 }  // namespace
 
 void XMLReader::setUp() {
@@ -133,15 +143,9 @@ engine::Routine XMLReader::downloadEntry(Kind kind, std::string url, int Index) 
         const auto download = runtime().downloads().start(url);
         co_await engine::waitFor(download);
         if (!AdManager::instance) co_return;
-        PromotionPicture picture;
-        if (!download->failed()) {
-            if (auto decoded = engine::PictureDecoder::decode(download->bytes())) {
-                picture = std::make_shared<const engine::Picture>(std::move(*decoded));
-            }
-        }
         Lists lists = listsOf(*AdManager::instance, kind);
         if (static_cast<std::size_t>(Index) >= lists.pictures.size()) co_return;
-        lists.pictures[static_cast<std::size_t>(Index)] = std::move(picture);
+        lists.pictures[static_cast<std::size_t>(Index)] = pictureOf(*download);
     }
     Lists lists = listsOf(*AdManager::instance, kind);
     const int links = static_cast<int>(lists.storeLinks.size());
