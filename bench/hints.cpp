@@ -1,0 +1,57 @@
+// The hint search's cost in the frame that asks: a shortest solution from the
+// hardest starts of the pack, and a search that runs into the frame's state
+// budget and is handed off the frame loop (the most a frame ever spends).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "levels/LevelReader.h"
+#include "levels/Solver.h"
+#include "play/HintGiver.h"
+
+namespace {
+
+levels::Level packLevel(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/levels/%03d.level", number);
+    return levels::LevelReader::readFile(SNAKEGRID_SOURCE_DIR + std::string(name));
+}
+
+void HintFromHardestStart(benchmark::State& state) {
+    const levels::Level level = packLevel(static_cast<int>(state.range(0)));
+    const levels::Solver solver(HintGiver::frameStateBudget);
+    for (auto _ : state) {
+        const levels::SolveResult result = solver.solve(level);
+        if (!result.solved()) state.SkipWithError("not solved within the frame budget");
+        benchmark::DoNotOptimize(result.steps.data());
+    }
+}
+BENCHMARK(HintFromHardestStart)->Arg(118)->Arg(184)->Arg(177)->Unit(benchmark::kMillisecond);
+
+// Level 181 after its first hinted step needs about 220 000 positions.
+void HintGivingUpAtTheFrameBudget(benchmark::State& state) {
+    levels::Level level = packLevel(181);
+    for (levels::LevelSnake& snake : level.snakes) {
+        if (snake.variant == 5) snake.cells = {{2, 8}, {3, 8}, {4, 8}, {4, 7}};
+    }
+    const levels::Solver solver(HintGiver::frameStateBudget);
+    for (auto _ : state) {
+        const levels::SolveResult result = solver.solve(level);
+        if (result.outcome != levels::SolveResult::Outcome::GaveUp) {
+            state.SkipWithError("expected the search to need more than the budget");
+        }
+    }
+}
+BENCHMARK(HintGivingUpAtTheFrameBudget)->Unit(benchmark::kMillisecond);
+
+void HintOffTheFrameLoop(benchmark::State& state) {
+    levels::Level level = packLevel(181);
+    for (levels::LevelSnake& snake : level.snakes) {
+        if (snake.variant == 5) snake.cells = {{2, 8}, {3, 8}, {4, 8}, {4, 7}};
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(levels::Solver().solve(level).par);
+}
+BENCHMARK(HintOffTheFrameLoop)->Unit(benchmark::kMillisecond);
+
+}  // namespace
