@@ -44,7 +44,7 @@ protected:
         ::chmod(recorder_.c_str(), 0755);
         settings.seed = 11;
         settings.network = engine::NetworkMode::Online;
-        settings.downloads.pollWaitMilliseconds = 5;
+        settings.downloads.pollWaitMilliseconds = 20;  // a loaded machine still keeps up
         settings.downloads.timeoutSeconds = 5.0;
         settings.openCommand = recorder_.string();
     }
