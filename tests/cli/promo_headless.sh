@@ -5,6 +5,8 @@
 # the advert requests of pause, resume, restart and victory reach the host in
 # order.
 set -euo pipefail
+# Requests to the local server never go through a proxy the environment names.
+export no_proxy=127.0.0.1,localhost NO_PROXY=127.0.0.1,localhost
 work=$(mktemp -d)
 server_pid=
 cleanup() {
