@@ -23,8 +23,8 @@ int variantOf(const SnakeClass& snake) {
 
 }  // namespace
 
-bool KeyboardPlay::pressed(int key) const {
-    return runtime().input().keyPressedThisFrame(static_cast<Key>(key));
+bool KeyboardPlay::pressed(Key key) const {
+    return runtime().input().keyPressedThisFrame(key);
 }
 
 // One command per frame: the cells' passability is worked out once a frame.
@@ -45,27 +45,24 @@ bool KeyboardPlay::anyCommand() {
     UImanager* controller = UImanager::instance;
     const bool victoryShown = controller && controller->LevelVictoryWindow &&
                               controller->LevelVictoryWindow->activeInHierarchy();
-    if (pressed(static_cast<int>(Key::Enter))) {
+    if (pressed(Key::Enter)) {
         if (victoryShown) controller->NextLevel();
         return true;
     }
     if (victoryShown) return false;
-    if (history && ((pressed(static_cast<int>(Key::U)) && shift) ||
-                    (pressed(static_cast<int>(Key::Y)) && ctrl))) {
+    if (history && ((pressed(Key::U) && shift) || (pressed(Key::Y) && ctrl))) {
         history->redo();
         return true;
     }
-    if (history &&
-        (pressed(static_cast<int>(Key::U)) || pressed(static_cast<int>(Key::Backspace)) ||
-         (pressed(static_cast<int>(Key::Z)) && ctrl))) {
+    if (history && (pressed(Key::U) || pressed(Key::Backspace) || (pressed(Key::Z) && ctrl))) {
         history->undo();
         return true;
     }
-    if (pressed(static_cast<int>(Key::H))) {
+    if (pressed(Key::H)) {
         if (HintGiver::instance) HintGiver::instance->showHint();
         return true;
     }
-    if (pressed(static_cast<int>(Key::R)) && !ctrl) {
+    if (pressed(Key::R) && !ctrl) {
         if (controller && !(history && history->won())) controller->OnRestart();
         return true;
     }
@@ -73,12 +70,12 @@ bool KeyboardPlay::anyCommand() {
 }
 
 bool KeyboardPlay::pickCommand() {
-    if (pressed(static_cast<int>(Key::Tab))) {
+    if (pressed(Key::Tab)) {
         pickNext(runtime().input().keyHeld(Key::Shift) ? -1 : 1);
         return true;
     }
     for (int variant = 1; variant <= 5; ++variant) {
-        if (pressed(static_cast<int>(Key::Digit0) + variant)) {
+        if (pressed(static_cast<Key>(static_cast<int>(Key::Digit0) + variant))) {
             pickVariant(variant);
             return true;
         }
@@ -99,8 +96,7 @@ bool KeyboardPlay::stepCommand() {
                                                {Key::Down, Key::S, 0, -1}};
     if (runtime().input().keyHeld(Key::Ctrl)) return false;
     for (const Direction& direction : directions) {
-        if (pressed(static_cast<int>(direction.arrow)) ||
-            pressed(static_cast<int>(direction.letter))) {
+        if (pressed(direction.arrow) || pressed(direction.letter)) {
             step(direction.dx, direction.dy);
             return true;
         }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Input.h"
 
 namespace engine {
 class SceneObject;
@@ -27,7 +28,7 @@ public:
     SnakeClass* picked() const;
 
 private:
-    bool pressed(int key) const;
+    bool pressed(engine::Key key) const;
     bool anyCommand();
     bool pickCommand();
     bool stepCommand();
