@@ -53,9 +53,13 @@ void PlayHistory::adoptCarried() {
 void PlayHistory::onDestroy() {
     if (instance == this) instance = nullptr;
     if (SnakeClass::stepObserver == this) SnakeClass::stepObserver = nullptr;
-    if (!board_ || won()) return;
+    if (!board_ || wonSeen_ || won()) return;
     carried = Carried{&runtime(), runtime().frameCount(), buildIndex_, std::move(undo_)};
     if (!current_.sameBoard(start_)) carried.undo.push_back(current_);
+}
+
+void PlayHistory::tick() {
+    if (won()) wonSeen_ = true;
 }
 
 bool PlayHistory::won() const {

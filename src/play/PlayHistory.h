@@ -23,6 +23,7 @@ public:
     void onCreate() override;
     void setUp() override;
     void onDestroy() override;
+    void tick() override;
 
     void beforeStep(SnakeClass& snake) override;
     void afterStep(SnakeClass& snake) override;
@@ -54,4 +55,7 @@ private:
     std::vector<BoardPosition> redo_;
     int buildIndex_ = -1;
     long changedFrame_ = -1;
+    // Seen while the level runs: when the scene ends, the escape counter may
+    // already be gone.
+    bool wonSeen_ = false;
 };

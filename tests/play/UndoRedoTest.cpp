@@ -170,6 +170,20 @@ TEST_F(UndoRedo, RestartCarriesAnEscapeThatUndoBringsBack) {
     EXPECT_TRUE(snake(1).finished());
 }
 
+// Replay mode may load the level just won straight again: a fresh start.
+TEST_F(UndoRedo, AWonLevelCarriesNoHistoryIntoADirectReload) {
+    game.drag({3, 1}, {4, 1});
+    game.drag({2, 2}, {3, 2});
+    game.drag({3, 2}, {4, 2});
+    game.drag({4, 2}, {4, 1});
+    game.runSeconds(4.5);
+    ASSERT_EQ(escapes(), 2);
+    game.runtime().loadScene(1);
+    game.frames(2);
+    EXPECT_FALSE(PlayHistory::instance->canUndo());
+    EXPECT_EQ(PlayHistory::instance->moves(), 0);
+}
+
 TEST_F(UndoRedo, OffWhilePausedAndOnceWon) {
     game.drag({2, 2}, {3, 2});
     ASSERT_TRUE(game.click("PauseButton"));
