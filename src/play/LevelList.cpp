@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Button.h"
+#include "engine/Input.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -21,6 +22,15 @@ void click() {
 
 void LevelList::setUp() {
     if (panel) panel->setActive(false);
+}
+
+void LevelList::tick() {
+    if (!panel || !panel->activeSelf()) return;
+    const engine::Input& input = runtime().input();
+    if (input.keyPressedThisFrame(engine::Key::Left) && page_ > 0) turnPage(-1);
+    if (input.keyPressedThisFrame(engine::Key::Right) && nextPage && nextPage->interactable) {
+        turnPage(1);
+    }
 }
 
 // In replay mode every level has been reached. Otherwise the furthest of the

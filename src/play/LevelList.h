@@ -29,6 +29,8 @@ public:
 
     std::string_view typeName() const override { return "LevelList"; }
     void setUp() override;
+    // Left and Right turn the pages while the list is open.
+    void tick() override;
 
     void open();
     void close();
