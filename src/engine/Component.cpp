@@ -25,10 +25,19 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && object_ && object_->activeInHierarchy() && !object_->isDestroyed();
 }
 
-void Component::startRoutine(Routine routine) {
-    if (routine.done()) return;
+RoutineHandle Component::startRoutine(Routine routine) {
+    if (routine.owner() && routine.owner() != this) {
+        const Component& owner = *routine.owner();
+        throw std::logic_error(std::string(typeName()) + " on " + object_->path() +
+                               " refused a routine of " + std::string(owner.typeName()) + " on " +
+                               owner.object().path() + ": start it on its own component");
+    }
+    routine.throwIfFailed();
+    RoutineHandle handle = routine.handle();
+    if (routine.done()) return handle;
     routines_.push_back(std::move(routine));
     runtime().components().addWorker(*this);
+    return handle;
 }
 
 void Component::stopAllRoutines() {
@@ -83,19 +92,29 @@ void Component::runDueWork(double now, long frame) {
         auto operation = operations_.find(name);
         if (operation != operations_.end()) operation->second();
     }
-    // Routines started while resuming others are appended and wait their turn.
-    runningWork_ = true;
+    resumeDueRoutines(now, frame);
+}
+
+// Routines started while resuming others are appended and wait their turn.
+// A routine that throws ends the pass; the frames it leaves are freed anyway.
+void Component::resumeDueRoutines(double now, long frame) {
+    struct Pass {
+        Component& self;
+        explicit Pass(Component& component) : self(component) { self.runningWork_ = true; }
+        ~Pass() {
+            self.runningWork_ = false;
+            if (self.stopRequested_) {
+                self.stopRequested_ = false;
+                self.routines_.clear();
+            }
+            std::erase_if(self.routines_, [](const Routine& r) { return r.done(); });
+        }
+    } pass(*this);
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count && !stopRequested_; ++i) {
         if (object_->isDestroyed()) break;
         if (routines_[i].due(now, frame)) routines_[i].resume();
     }
-    runningWork_ = false;
-    if (stopRequested_) {
-        stopRequested_ = false;
-        routines_.clear();
-    }
-    std::erase_if(routines_, [](const Routine& r) { return r.done(); });
 }
 
 }  // namespace engine

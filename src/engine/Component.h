@@ -56,8 +56,10 @@ public:
     // The scaled duration of the previous frame, in seconds.
     float frameTime() const;
 
-    // Takes over a routine whose first step has already run.
-    void startRoutine(Routine routine);
+    // Takes over a routine of this component whose first step has already
+    // run; a routine of another component is refused (std::logic_error), one
+    // whose first step threw gives its RoutineError.
+    RoutineHandle startRoutine(Routine routine);
     void stopAllRoutines();
     std::size_t runningRoutines() const;
 
@@ -89,6 +91,7 @@ private:
     // Runs due delayed calls, then resumes due routines (the component
     // registry calls this in the runtime's frame).
     void runDueWork(double now, long frame);
+    void resumeDueRoutines(double now, long frame);
     bool hasPendingWork() const { return !routines_.empty() || !delayed_.empty(); }
 
     SceneObject* object_ = nullptr;

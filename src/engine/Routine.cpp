@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Runtime.h"
+#include "engine/SceneObject.h"
 
 namespace engine {
 
@@ -21,6 +22,10 @@ Routine& Routine::operator=(Routine&& other) noexcept {
 
 Routine::~Routine() {
     if (handle_) handle_.destroy();
+}
+
+RoutineHandle Routine::handle() const {
+    return handle_ ? RoutineHandle(handle_.promise().state) : RoutineHandle();
 }
 
 bool Routine::due(double now, long frame) const {
@@ -46,6 +51,26 @@ void Routine::resume() {
     const Handle handle = handle_;
     handle.promise().wait = RoutineWait{};
     handle.resume();
+    throwIfFailed(handle);
+}
+
+void Routine::throwIfFailed() {
+    if (handle_) throwIfFailed(handle_);
+}
+
+void Routine::throwIfFailed(Handle handle) {
+    if (!handle.promise().failure) return;
+    const std::exception_ptr failure = std::exchange(handle.promise().failure, nullptr);
+    const Component& owner = *handle.promise().owner;
+    const std::string where = "routine of " + std::string(owner.typeName()) + " on " +
+                              owner.object().path() + " failed: ";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        throw RoutineError(where + error.what());
+    } catch (...) {
+        throw RoutineError(where + "an exception of unknown type");
+    }
 }
 
 void WaitSeconds::await_suspend(Routine::Handle handle) const {

@@ -1,12 +1,18 @@
 // Timed routines: C++20 coroutines owned by a component. The first step runs
 // inside the call that starts them; they resume on later frames after a wait.
+// An exception inside a routine comes out of the call that ran the step as a
+// RoutineError naming the routine's component.
 #pragma once
 
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
+
+#include "engine/RoutineHandle.h"
 
 namespace engine {
 
@@ -26,11 +32,19 @@ struct RoutineWait {
     std::function<bool()> ready;  // for Condition
 };
 
+// A routine that threw: what() reads "routine of TYPE on PATH failed: WHAT".
+class RoutineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
         Component* owner = nullptr;
         RoutineWait wait;
+        std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
+        std::exception_ptr failure;
 
         // Member coroutines of a component: the first argument is the object.
         // (Self is deduced: a Component& parameter would not bind here.)
@@ -42,8 +56,12 @@ public:
         }
         std::suspend_never initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        void return_void() { state->ended = true; }
+        void unhandled_exception() {
+            failure = std::current_exception();
+            state->ended = true;
+        }
+        ~promise_type() { state->ended = true; }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -55,13 +73,22 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine();
 
-    bool done() const { return !handle_ || handle_.done(); }
+    // Finished, failed or stopped through a handle.
+    bool done() const {
+        return !handle_ || handle_.done() || handle_.promise().state->stopRequested;
+    }
     Component* owner() const { return handle_ ? handle_.promise().owner : nullptr; }
+    RoutineHandle handle() const;
     // True when the wait is over at this game time and frame.
     bool due(double now, long frame) const;
+    // Runs the next step; throws RoutineError if the routine threw.
     void resume();
+    // Throws RoutineError if the last step threw (once).
+    void throwIfFailed();
 
 private:
+    static void throwIfFailed(Handle handle);
+
     Handle handle_;
 };
 

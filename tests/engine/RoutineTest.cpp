@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,16 @@ public:
         record("stopped");
         co_await nextFrame();
         record("resumed after stop");
+    }
+    Routine throwAfter(double seconds) {
+        co_await waitSeconds(seconds);
+        record("throwing");
+        throw std::runtime_error("the board is gone");
+    }
+    Routine throwAtOnce() {
+        record("throwing");
+        throw std::runtime_error("no level");
+        co_return;
     }
     Routine startAnotherLater() {
         co_await nextFrame();
@@ -251,6 +262,123 @@ TEST_F(Routines, SeveralRoutinesOnOneComponentWaitIndependently) {
 
     EXPECT_EQ(framesOf("P", "end"), (std::vector<long>{7, 31, 31}));
     EXPECT_EQ(probe.runningRoutines(), 0u);
+}
+
+TEST_F(Routines, ARoutineOfAnotherComponentIsRefused) {
+    auto freed = std::make_shared<bool>(false);
+    RoutineProbe* owner = nullptr;
+    RoutineProbe* other = nullptr;
+    start([&](Scene& scene) {
+        owner = &scene.createObject("P").addComponent<RoutineProbe>("P", calls);
+        other = &scene.createObject("Q").addComponent<RoutineProbe>("Q", calls);
+    });
+    try {
+        other->startRoutine(owner->waitTracked(0.1, freed));
+        FAIL() << "the routine was taken";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "Probe on Q refused a routine of Probe on P: start it on its own component");
+    }
+    EXPECT_TRUE(*freed);
+    EXPECT_EQ(other->runningRoutines(), 0u);
+    step(10);
+    EXPECT_EQ(countOf("P", "end"), 0);
+}
+
+// What a handle answers, and whether the routine reaches its end, when the
+// routine (started on frame 1, due on frame 7) meets each of these in the
+// tick of frame `at`, counted from the scene's first frame.
+TEST_F(Routines, HandleStopsTheRoutineAndTellsWhenItIsDone) {
+    using Action = std::function<void(RoutineProbe&, RoutineHandle&)>;
+    const Action nothing = [](RoutineProbe&, RoutineHandle&) {};
+    const Action stop = [](RoutineProbe&, RoutineHandle& handle) { handle.stop(); };
+    const struct {
+        const char* what;
+        long at;
+        Action action;
+        bool doneThen;
+        int ends;
+    } cases[] = {
+        {"left alone, not yet due", 5, nothing, false, 1},
+        {"left alone, finished", 8, nothing, true, 1},
+        {"stopped while it waits", 3, stop, true, 0},
+        {"stopped in the frame it is due", 7, stop, true, 0},
+        {"stopped after it finished", 9, stop, true, 1},
+        {"stopped twice", 3,
+         [](RoutineProbe&, RoutineHandle& handle) {
+             handle.stop();
+             handle.stop();
+         },
+         true, 0},
+        {"all routines of the component stopped", 3,
+         [](RoutineProbe& probe, RoutineHandle&) { probe.stopAllRoutines(); }, true, 0},
+        {"its object destroyed", 3,
+         [this](RoutineProbe& probe, RoutineHandle&) { scene().destroy(probe.object()); }, true, 0},
+    };
+    for (const auto& row : cases) {
+        calls.clear();
+        auto freed = std::make_shared<bool>(false);
+        RoutineHandle handle;
+        RoutineProbe& probe = startWithProbe([](RoutineProbe&) {});
+        const long first = runtime().frameCount() - 1;
+        probe.on("tick", [&, first, row] {
+            const long frame = runtime().frameCount() - first;
+            if (frame == 1) handle = probe.startRoutine(probe.waitTracked(0.1, freed));
+            if (frame == row.at) row.action(probe, handle);
+        });
+        step(row.at);
+        EXPECT_EQ(handle.done(), row.doneThen) << row.what;
+        EXPECT_EQ(*freed, row.doneThen) << row.what;
+        step(10 - row.at);
+        EXPECT_EQ(countOf("P", "end"), row.ends) << row.what;
+        EXPECT_TRUE(handle.done()) << row.what;
+    }
+}
+
+TEST_F(Routines, HandleOfARoutineThatEndsInItsFirstStepIsDone) {
+    RoutineHandle handle;
+    startWithProbe([&handle](RoutineProbe& probe) {
+        handle = probe.startRoutine(probe.waitFor([] { return true; }));
+    });
+    step();
+    EXPECT_TRUE(handle.done());
+    EXPECT_TRUE(RoutineHandle().done());
+}
+
+TEST_F(Routines, AnExceptionInsideARoutineComesOutOfTheFrameNamingItsComponent) {
+    RoutineProbe& probe = startWithProbe([](RoutineProbe& probe) {
+        probe.startRoutine(probe.throwAfter(0.1));
+        probe.startRoutine(probe.waitThenMark(0.1));
+    });
+    step(6);
+    try {
+        step();
+        FAIL() << "the frame went on";
+    } catch (const RoutineError& error) {
+        EXPECT_STREQ(error.what(), "routine of Probe on P failed: the board is gone");
+    }
+    EXPECT_EQ(probe.runningRoutines(), 1u);
+    // The component is usable after the failure.
+    probe.stopAllRoutines();
+    EXPECT_EQ(probe.runningRoutines(), 0u);
+}
+
+TEST_F(Routines, AnExceptionInTheFirstStepComesOutOfTheStartingCall) {
+    RoutineProbe* probe = nullptr;
+    start([&](Scene& scene) {
+        probe = &scene.createObject("P").addComponent<RoutineProbe>("P", calls);
+    });
+    EXPECT_THROW(
+        {
+            try {
+                probe->startRoutine(probe->throwAtOnce());
+            } catch (const RoutineError& error) {
+                EXPECT_STREQ(error.what(), "routine of Probe on P failed: no level");
+                throw;
+            }
+        },
+        RoutineError);
+    EXPECT_EQ(probe->runningRoutines(), 0u);
 }
 
 }  // namespace
