@@ -1,8 +1,12 @@
 #include "app/Autoplayer.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
+#include "board/GameManager.h"
 #include "engine/Button.h"
+#include "engine/Look.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -10,6 +14,7 @@
 #include "levels/LevelError.h"
 #include "levels/LevelReader.h"
 #include "levels/Solver.h"
+#include "play/HintGiver.h"
 #include "scenes/GameScenes.h"
 
 namespace app {
@@ -18,6 +23,7 @@ namespace {
 constexpr double levelArrivalSeconds = 5.0;
 constexpr double runOutSeconds = 8.0;
 constexpr double victorySeconds = 6.0;
+constexpr double hintSeconds = 60.0;
 
 bool onBoard(const levels::Level& level, glm::vec3 position) {
     return position.x > -0.5f && position.y > -0.5f && position.x < level.width - 0.5f &&
@@ -83,15 +89,21 @@ bool Autoplayer::playLevel(int buildIndex) {
         fail(buildIndex, error.what());
         return false;
     }
-    const levels::SolveResult solution = levels::Solver().solve(level);
-    if (!solution.solved()) {
-        fail(buildIndex, "the solver found no solution");
-        return false;
-    }
     frames(1);
     heldVariant_ = 0;
-    for (const levels::SolveStep& step : solution.steps) {
-        if (!playStep(level, step, buildIndex)) return false;
+    std::size_t steps = 0;
+    if (byHints) {
+        if (!playByHints(level, buildIndex, steps)) return false;
+    } else {
+        const levels::SolveResult solution = levels::Solver().solve(level);
+        if (!solution.solved()) {
+            fail(buildIndex, "the solver found no solution");
+            return false;
+        }
+        for (const levels::SolveStep& step : solution.steps) {
+            if (!playStep(level, step, buildIndex)) return false;
+        }
+        steps = solution.steps.size();
     }
     release();
     const auto won = [&] {
@@ -104,8 +116,60 @@ bool Autoplayer::playLevel(int buildIndex) {
     }
     runtime_.log().info("autoplay " + std::to_string(buildIndex) +
                         " won frames=" + std::to_string(runtime_.frameCount() - start) +
-                        " steps=" + std::to_string(solution.steps.size()));
+                        " steps=" + std::to_string(steps));
     return true;
+}
+
+// Hint after hint until every snake is out; each hint is played as the
+// solver's steps are, by pointer.
+bool Autoplayer::playByHints(const levels::Level& level, int buildIndex, std::size_t& steps) {
+    const std::size_t limit = 400;
+    for (; steps < limit; ++steps) {
+        if (GameManager::instance &&
+            GameManager::instance->currentPoints >= GameManager::instance->pointsToWin) {
+            return true;
+        }
+        levels::SolveStep step;
+        if (!hintedStep(step)) {
+            fail(buildIndex, "no hint for the position");
+            return false;
+        }
+        if (!playStep(level, step, buildIndex)) return false;
+    }
+    fail(buildIndex, "not won after " + std::to_string(limit) + " hints");
+    return false;
+}
+
+// A search beyond the frame's budget runs on a worker in real time, while
+// headless frames take microseconds: give it time between frames.
+bool Autoplayer::hintedStep(levels::SolveStep& step) {
+    if (!clickButton("HintButton")) return false;
+    const auto shown = [&] {
+        if (HintGiver::instance && HintGiver::instance->searching()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return false;
+        }
+        engine::SceneObject* arrow = find("HintArrow");
+        return arrow && arrow->activeInHierarchy();
+    };
+    if (!waitFor(shown, hintSeconds)) return false;
+    const engine::SceneObject* arrow = find("HintArrow");
+    const glm::vec3 head = arrow->position();
+    const engine::Look* look = engine::Look::of(*arrow);
+    static constexpr int dx[] = {-1, 1, 0, 0};
+    static constexpr int dy[] = {0, 0, 1, -1};
+    const int side = look ? look->variant & 3 : 0;
+    step.cell = {static_cast<int>(std::lround(head.x)) + dx[side],
+                 static_cast<int>(std::lround(head.y)) + dy[side]};
+    for (int variant = 1; variant <= 5; ++variant) {
+        const engine::SceneObject* snake = find("Snake" + std::to_string(variant));
+        if (snake && std::lround(snake->position().x) == std::lround(head.x) &&
+            std::lround(snake->position().y) == std::lround(head.y)) {
+            step.variant = variant;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Presses the snake's head when another snake is held, then moves the

@@ -25,6 +25,10 @@ class Autoplayer {
 public:
     Autoplayer(engine::Runtime& runtime, int fps, std::string levelsFolder, LevelRange range);
 
+    // Each step from the level's Hint button (pressed through the pointer)
+    // instead of a solution worked out beforehand.
+    bool byHints = false;
+
     // Prepares the saved progress so that Play leads to the first level.
     void prepareProgress();
     // True when every level of the range was won.
@@ -34,6 +38,9 @@ private:
     bool playLevel(int buildIndex);
     bool playStep(const levels::Level& level, const levels::SolveStep& step, int buildIndex);
     bool waitForRunOut(const levels::Level& level, int variant);
+    // Presses Hint and reads the step it shows; false when none comes.
+    bool hintedStep(levels::SolveStep& step);
+    bool playByHints(const levels::Level& level, int buildIndex, std::size_t& steps);
     void frames(long count);
     bool waitFor(const std::function<bool()>& ready, double seconds);
     bool clickButton(const std::string& name);

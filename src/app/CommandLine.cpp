@@ -194,6 +194,8 @@ const OptionRule optionRules[] = {
      [](Options& o, std::string_view name, std::string_view v) {
          o.autoplay = readLevelRange(name, v);
      }},
+    {"--autoplay-hints", false,
+     [](Options& o, std::string_view, std::string_view) { o.autoplayByHints = true; }},
     {"--help", false, [](Options& o, std::string_view, std::string_view) { o.help = true; }},
     {"--version", false, [](Options& o, std::string_view, std::string_view) { o.version = true; }},
 };
@@ -216,6 +218,9 @@ Options CommandLine::parse(const std::vector<std::string>& arguments) {
 
 Options CommandLine::parseAll() {
     while (next < arguments.size()) parseArgument(arguments[next++]);
+    if (options.autoplayByHints && !options.autoplay) {
+        fail("--autoplay-hints", "needs --autoplay FIRST-LAST");
+    }
     return options;
 }
 
@@ -276,6 +281,8 @@ std::string CommandLine::usageText() {
   --autoplay FIRST-LAST
                        play levels FIRST to LAST (1-@) headless, through the
                        pointer and the buttons as a player would
+  --autoplay-hints     with --autoplay: take each step from the game's Hint
+                       button instead of solving the level beforehand
   --help, --version
 )";
     const std::string lastLevel = std::to_string(levels::LevelPack::size);

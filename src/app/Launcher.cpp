@@ -81,6 +81,7 @@ int Launcher::runAutoplay(Options options) {
         Autoplayer player(*runtime, options.fps,
                           options.levelsDir.value_or(scenes::GameScenes::defaultLevelsFolder()),
                           *options.autoplay);
+        player.byHints = options.autoplayByHints;
         player.prepareProgress();
         try {
             if (!player.run()) status = exitFailure;

@@ -65,6 +65,7 @@ struct Options {
     bool promoLoad = false;
     NetworkChoice network = NetworkChoice::Auto;
     std::optional<LevelRange> autoplay;
+    bool autoplayByHints = false;  // each step from the Hint button
     bool help = false;
     bool version = false;
 

@@ -187,6 +187,7 @@ TEST(CommandLine, BadOptionsAreOneLineErrors) {
         {{"--autoplay", "0-3"}, "snakegrid: --autoplay: levels are 1 to 275, got \"0-3\""},
         {{"--autoplay", "1-276"}, "snakegrid: --autoplay: levels are 1 to 275, got \"1-276\""},
         {{"--autoplay", "9-3"}, "snakegrid: --autoplay: first level 9 is after last level 3"},
+        {{"--autoplay-hints"}, "snakegrid: --autoplay-hints: needs --autoplay FIRST-LAST"},
         {{"--script="}, "snakegrid: --script: expected a path, got an empty value"},
         {{"--levels", ""}, "snakegrid: --levels: expected a path, got an empty value"},
         {{"--dump="}, "snakegrid: --dump: expected a path, got an empty value"},
@@ -217,6 +218,13 @@ TEST(CommandLine, PromoBaseTakesOnlyWebAddresses) {
     }
 }
 
+TEST(CommandLine, AutoplayByHintsGoesWithAutoplay) {
+    Options expected;
+    expected.autoplay = LevelRange{3, 9};
+    expected.autoplayByHints = true;
+    EXPECT_EQ(CommandLine::parse({"--autoplay-hints", "--autoplay", "3-9"}), expected);
+}
+
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = CommandLine::usageText();
     EXPECT_TRUE(usage.starts_with("snakegrid [OPTIONS]\n"));
@@ -234,6 +242,7 @@ TEST(CommandLine, UsageListsEveryOption) {
                          "levels) or \"Loading\";\n                       default 0\n"),
               std::string::npos);
     EXPECT_NE(usage.find("\n  --autoplay FIRST-LAST\n"), std::string::npos);
+    EXPECT_NE(usage.find("\n  --autoplay-hints "), std::string::npos);
     EXPECT_TRUE(usage.ends_with("\n  --help, --version\n"));
 }
 
