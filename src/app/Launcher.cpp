@@ -8,7 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
-#include "app/StateDump.h"
+#include "app/RunEnd.h"
 #include "app/WindowRunner.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Runtime.h"
@@ -18,6 +18,12 @@ namespace app {
 
 namespace {
 constexpr const char* versionText = "snakegrid 0.1.0";
+
+RunEnd::ScreenshotWriter headlessScreenshot(engine::Runtime& runtime) {
+    return [&runtime](const std::string& path, std::string& error) {
+        return WindowRunner::writeHeadlessScreenshot(runtime, path, error);
+    };
+}
 
 std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -83,14 +89,9 @@ int Launcher::runAutoplay(Options options) {
                           *options.autoplay);
         player.byHints = options.autoplayByHints;
         player.prepareProgress();
-        try {
-            if (!player.run()) status = exitFailure;
-        } catch (const engine::SceneBuildError& error) {
-            runtime->log().error(error.what());
-            std::cerr << "snakegrid: " << error.what() << '\n';
-            status = exitBadInput;
-        }
-        if (options.dumpPath) StateDump::write(*runtime, *options.dumpPath);
+        status = RunEnd::run(
+            *runtime, options, [&] { return player.run() ? exitOk : exitFailure; },
+            headlessScreenshot(*runtime));
     }
     if (scratch) {
         std::error_code ignored;
@@ -109,28 +110,13 @@ int Launcher::runHeadless(const Options& options) {
     }
     auto runtime = makeRuntime(options, std::cout);
     HeadlessRunner runner(*runtime, options.fps, options.frames);
-    int status = exitOk;
-    try {
-        runner.run(script);
-    } catch (const ScriptError& error) {
-        std::cerr << error.what() << '\n';
-        status = exitBadInput;
-    } catch (const engine::SceneBuildError& error) {
-        runtime->log().error(error.what());
-        std::cerr << "snakegrid: " << error.what() << '\n';
-        status = exitBadInput;
-    }
-    std::cout.flush();
-    if (options.screenshotPath &&
-        !WindowRunner::writeHeadlessScreenshot(*runtime, *options.screenshotPath) &&
-        status == exitOk) {
-        status = exitFailure;
-    }
-    if (options.dumpPath && !StateDump::write(*runtime, *options.dumpPath)) {
-        std::cerr << "snakegrid: cannot write the state dump to " << *options.dumpPath << '\n';
-        return status == exitOk ? exitFailure : status;
-    }
-    return status;
+    return RunEnd::run(
+        *runtime, options,
+        [&] {
+            runner.run(script);
+            return exitOk;
+        },
+        headlessScreenshot(*runtime));
 }
 
 int Launcher::main(int argc, const char* const* argv) {

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/Launcher.h"
-#include "app/StateDump.h"
+#include "app/RunEnd.h"
 #include "frontend/FramePacer.h"
 #include "frontend/FrontendError.h"
 #include "frontend/GameWindow.h"
@@ -97,34 +97,20 @@ int WindowRunner::run(const Options& options) {
     runtime->setScreenSize(window->drawableSize());
     SoundHookup sound(runtime->audio());
 
-    int status = Launcher::exitOk;
-    try {
-        playFrames(*runtime, *window, sound, options, started);
-    } catch (const engine::SceneBuildError& error) {
-        runtime->log().error(error.what());
-        std::cerr << "snakegrid: " << error.what() << '\n';
-        status = Launcher::exitBadInput;
-    }
-    if (options.screenshotPath) {
-        std::string error;
-        if (!window->saveScreenshot(*runtime, *options.screenshotPath, error)) {
-            std::cerr << "snakegrid: cannot write the screenshot to " << *options.screenshotPath
-                      << ": " << error << '\n';
-            if (status == Launcher::exitOk) status = Launcher::exitFailure;
-        }
-    }
-    if (options.dumpPath && !StateDump::write(*runtime, *options.dumpPath)) {
-        std::cerr << "snakegrid: cannot write the state dump to " << *options.dumpPath << '\n';
-        if (status == Launcher::exitOk) status = Launcher::exitFailure;
-    }
-    return status;
+    return RunEnd::run(
+        *runtime, options,
+        [&] {
+            playFrames(*runtime, *window, sound, options, started);
+            return Launcher::exitOk;
+        },
+        [&](const std::string& path, std::string& error) {
+            return window->saveScreenshot(*runtime, path, error);
+        });
 }
 
-bool WindowRunner::writeHeadlessScreenshot(engine::Runtime& runtime, const std::string& path) {
-    std::string error;
-    if (frontend::OffscreenShot::write(runtime, path, error)) return true;
-    std::cerr << "snakegrid: cannot write the screenshot to " << path << ": " << error << '\n';
-    return false;
+bool WindowRunner::writeHeadlessScreenshot(engine::Runtime& runtime, const std::string& path,
+                                           std::string& error) {
+    return frontend::OffscreenShot::write(runtime, path, error);
 }
 
 }  // namespace app
@@ -140,8 +126,9 @@ int WindowRunner::run(const Options&) {
     return Launcher::exitFailure;
 }
 
-bool WindowRunner::writeHeadlessScreenshot(engine::Runtime&, const std::string& path) {
-    std::cerr << "snakegrid: this build has no front end to draw the screenshot " << path << '\n';
+bool WindowRunner::writeHeadlessScreenshot(engine::Runtime&, const std::string&,
+                                           std::string& error) {
+    error = "this build has no front end to draw it";
     return false;
 }
 

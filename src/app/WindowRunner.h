@@ -18,8 +18,9 @@ public:
     // The exit status of the windowed run.
     static int run(const Options& options);
     // Draws the current frame offscreen and writes it as a PNG; false, with
-    // the reason on standard error, when it cannot.
-    static bool writeHeadlessScreenshot(engine::Runtime& runtime, const std::string& path);
+    // the reason in `error`, when it cannot.
+    static bool writeHeadlessScreenshot(engine::Runtime& runtime, const std::string& path,
+                                        std::string& error);
 };
 
 }  // namespace app

@@ -25,4 +25,11 @@ status=0
 "$SNAKEGRID" --headless --autoplay 1-1 --levels "$work/levels" > "$work/bad.txt" || status=$?
 [ "$status" -eq 1 ] || { echo "expected status 1, got $status"; exit 1; }
 grep -q ' error autoplay 1 FAILED ' "$work/bad.txt"
+
+# A won run whose state dump cannot be written does not end as a success.
+status=0
+"$SNAKEGRID" --headless --autoplay 1-1 --dump "$work/no/dump.json" > /dev/null \
+  2> "$work/dump.err" || status=$?
+[ "$status" -eq 1 ] || { echo "a failed dump in autoplay exited $status"; exit 1; }
+grep -q "cannot write the state dump to $work/no/dump.json" "$work/dump.err"
 echo "autoplay: ok"
