@@ -14,10 +14,10 @@
 void OnceCard::setUp() {
     if (panel) panel->setActive(false);
     if (!showFirstTime || PlayTables::seen(runtime(), static_cast<int>(kind))) return;
-    // The pack-complete card waits for the first level of replay mode.
-    if (kind == Kind::PackComplete && runtime().prefs().getInt(SavedProgress::isMaxReached) == 0) {
-        return;
-    }
+    // The pack-complete card waits for the first level of replay mode; a
+    // player in replay mode knows the rules.
+    const bool replaying = runtime().prefs().getInt(SavedProgress::isMaxReached) != 0;
+    if ((kind == Kind::PackComplete) != replaying) return;
     show();
 }
 

@@ -124,6 +124,14 @@ TEST(RulesCard, ShownOnceBeforeTheFirstLevel) {
     EXPECT_TRUE(game.click("PlayButton"));
 }
 
+TEST(RulesCard, ReplayModeShowsThePackCompleteCardInstead) {
+    GameFixture game({{1, oneStep}}, 1);
+    game.runtime().prefs().setInt("ismaxreached", 1);
+    game.relaunch(1);
+    EXPECT_FALSE(game.object("Canvas/RulesCard")->activeSelf());
+    EXPECT_TRUE(game.object("Canvas/PackCompleteCard")->activeSelf());
+}
+
 TEST(RulesCard, TheFirstStepPutsItAway) {
     GameFixture game({{1, oneStep}}, 1);
     ASSERT_TRUE(game.object("Canvas/RulesCard")->activeSelf());
