@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/BackgroundTask.h"
 #include "engine/Button.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -16,10 +17,28 @@ void PlayBar::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-// The slowest level of the pack solves in a few milliseconds.
+PlayBar::PlayBar() = default;
+PlayBar::~PlayBar() = default;
+
+// Within the hints' frame budget the hardest start of the pack is solved at
+// once; a bigger level of someone's own is solved off the frame loop.
 void PlayBar::setUp() {
-    const levels::SolveResult result = levels::Solver().solve(level);
-    par_ = result.solved() ? result.par : 0;
+    const levels::SolveResult result = levels::Solver(HintGiver::frameStateBudget).solve(level);
+    if (result.outcome != levels::SolveResult::Outcome::GaveUp) {
+        par_ = result.solved() ? result.par : 0;
+        return;
+    }
+    auto shared = std::make_shared<levels::SolveResult>();
+    parTask_ = std::make_unique<engine::BackgroundTask>(
+        [shared, whole = level] { *shared = levels::Solver().solve(whole); });
+    parResult_ = shared;
+}
+
+void PlayBar::collectPar() {
+    if (!parTask_ || !parTask_->done()) return;
+    par_ = parResult_->solved() ? parResult_->par : 0;
+    parTask_.reset();
+    parResult_.reset();
 }
 
 std::string PlayBar::movesText(int moves) {
@@ -45,7 +64,9 @@ void PlayBar::tick() {
         movesLabel->text = movesText(history->moves());
         if (par_ > 0) movesLabel->text += " · par " + std::to_string(par_);
     }
-    if (history->won() && !recorded_) recordWin();
+    collectPar();
+    // A win waits for a par still being worked out.
+    if (history->won() && !recorded_ && !parTask_) recordWin();
 }
 
 void PlayBar::recordWin() {

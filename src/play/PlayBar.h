@@ -4,10 +4,14 @@
 // keeps the best in the level records.
 #pragma once
 
+#include <memory>
+
 #include "engine/Component.h"
 #include "levels/Level.h"
+#include "levels/SolveResult.h"
 
 namespace engine {
+class BackgroundTask;
 class Button;
 class TextLabel;
 }  // namespace engine
@@ -24,6 +28,9 @@ public:
     engine::TextLabel* scoreLabel = nullptr;
     engine::TextLabel* starsLabel = nullptr;
 
+    PlayBar();
+    ~PlayBar() override;
+
     std::string_view typeName() const override { return "PlayBar"; }
     void onCreate() override { instance = this; }
     void onDestroy() override;
@@ -38,8 +45,11 @@ public:
 
 private:
     void recordWin();
+    void collectPar();
 
     int par_ = 0;
     int stars_ = 0;
     bool recorded_ = false;
+    std::unique_ptr<engine::BackgroundTask> parTask_;
+    std::shared_ptr<levels::SolveResult> parResult_;
 };

@@ -12,7 +12,9 @@
 #include "board/SnakeClass.h"
 #include "engine/Animator.h"
 #include "engine/Look.h"
+#include "engine/TextLabel.h"
 #include "play/HintGiver.h"
+#include "play/PlayBar.h"
 #include "play/PlayHistory.h"
 #include "support/GameFixture.h"
 
@@ -210,6 +212,23 @@ TEST(Hints, ASearchBeyondTheFrameBudgetFinishesLater) {
     waitForSearch(game);
     EXPECT_FALSE(HintGiver::instance->searching());
     EXPECT_TRUE(game.object("PlayAids/HintArrow")->activeSelf());
+}
+
+// A level beyond the frame's budget gets its par from the worker, and the
+// move counter shows it once it is known.
+TEST(Par, ALevelBeyondTheFrameBudgetGetsItsParOffTheFrameLoop) {
+    std::string text = packLevel(181);
+    const std::string from = "snake 5 3,8 4,8 4,7 4,6";
+    text.replace(text.find(from), from.size(), "snake 5 2,8 3,8 4,8 4,7");
+    GameFixture game(text, 181);
+    auto* counter = game.component<engine::TextLabel>("Canvas/MoveCounter");
+    for (int frame = 0; frame < 20000 && PlayBar::instance->par() == 0; ++frame) {
+        game.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(PlayBar::instance->par(), 62);
+    game.frames(1);
+    EXPECT_EQ(counter->text, "0 moves · par 62");
 }
 
 }  // namespace
