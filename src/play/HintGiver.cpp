@@ -28,7 +28,7 @@ levels::Side sideBetween(levels::Cell from, levels::Cell to) {
     return to.y > from.y ? levels::Side::Up : levels::Side::Down;
 }
 
-constexpr const char* lostText = "No way out from here: Undo a step or restart";
+constexpr const char* lostText = "No way out from here: undo a step";
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void HintGiver::hide() {
     shownFor_.reset();
     lost_ = false;
     if (arrow) arrow->setActive(false);
-    if (message) message->object().setActive(false);
+    if (messagePanel) messagePanel->setActive(false);
 }
 
 std::optional<levels::Level> HintGiver::levelAt(const levels::Level& level,
@@ -120,10 +120,9 @@ void HintGiver::show(const levels::SolveResult& result, const std::vector<int>& 
     shownFor_ = history->current();
     if (!result.solved() || result.steps.empty()) {
         lost_ = result.outcome == levels::SolveResult::Outcome::Unsolvable;
-        if (message) {
-            message->text = lost_ ? lostText : "No hint found for this position";
-            message->object().setActive(true);
-        }
+        if (message) message->text = lost_ ? lostText : "No hint found for this position";
+        if (undoOffer) undoOffer->setActive(lost_);
+        if (messagePanel) messagePanel->setActive(true);
         runtime().log().info(lost_ ? "no hint: this position cannot be won"
                                    : "no hint: the search gave up");
         return;

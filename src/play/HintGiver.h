@@ -29,7 +29,10 @@ public:
     // variant is the side to step to) and the message line.
     levels::Level level;
     engine::SceneObject* arrow = nullptr;
+    engine::SceneObject* messagePanel = nullptr;
     engine::TextLabel* message = nullptr;
+    // Shown with the message of a lost position: its own Undo button.
+    engine::SceneObject* undoOffer = nullptr;
     std::size_t stateBudget = frameStateBudget;
 
     HintGiver();

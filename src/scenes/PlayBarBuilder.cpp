@@ -1,6 +1,7 @@
 #include "scenes/PlayBarBuilder.h"
 
 #include "engine/Button.h"
+#include "engine/ImageDisplay.h"
 #include "engine/Look.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -18,6 +19,7 @@ namespace scenes {
 namespace {
 constexpr float barCentre = 110.0f;  // reference pixels above the bottom edge
 const glm::vec2 buttonSize{210, 130};
+constexpr glm::vec4 messageColour{0.1f, 0.12f, 0.17f, 0.94f};
 
 void lift(engine::Widget& widget, float x) {
     widget.offsetMin += glm::vec2(x, barCentre);
@@ -66,11 +68,23 @@ void PlayBarBuilder::buildBar(WidgetFactory& make, engine::SceneObject& canvas,
 
     auto& hints = aids.addComponent<HintGiver>();
     hints.level = level_;
-    hints.message = &make.label("HintMessage", canvas, "", {0.5f, 0.0f}, {1040, 80}, 44);
-    lift(*hints.message, 0);
-    hints.message->offsetMin.y += 120;
-    hints.message->offsetMax.y += 120;
+    // The hint's message, over the board's lower edge: a lost position
+    // offers its Undo right there.
+    auto& panel = make.panel("HintMessage", canvas, {0.5f, 0.0f}, {1040, 110}, messageColour);
+    lift(panel, 0);
+    panel.offsetMin.y += 160;
+    panel.offsetMax.y += 160;
+    hints.messagePanel = &panel.object();
+    hints.message =
+        &make.label("HintMessageText", panel.object(), "", {0.39f, 0.5f}, {780, 80}, 38);
     hints.message->color = {1.0f, 0.82f, 0.45f, 1.0f};
+    hints.undoOffer =
+        &make.button("HintUndoButton", panel.object(), "Undo", "", {0.885f, 0.5f}, {200, 84},
+                     [] {
+                         if (PlayHistory::instance) PlayHistory::instance->undo();
+                     })
+             .object();
+    panel.object().setActive(false);
 }
 
 // The hint arrow (its look's variant is the side to step to) and the ring

@@ -193,9 +193,10 @@ TEST(Hints, ALostPositionSaysSoAndUndoBringsHope) {
     EXPECT_TRUE(HintGiver::instance->lost());
     EXPECT_TRUE(game.object("Canvas/HintMessage")->activeSelf());
     EXPECT_FALSE(game.object("PlayAids/HintArrow")->activeSelf());
-    ASSERT_TRUE(game.click("UndoButton"));
+    ASSERT_TRUE(game.click("HintUndoButton"));
     game.frames(1);
     EXPECT_FALSE(game.object("Canvas/HintMessage")->activeSelf());
+    EXPECT_EQ(game.position("Snake1"), at(1, 1));
     tap(game, Key::H);
     EXPECT_FALSE(HintGiver::instance->lost());
     EXPECT_TRUE(game.object("PlayAids/HintArrow")->activeSelf());
