@@ -9,6 +9,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/RunEnd.h"
+#include "app/UserDataFolder.h"
 #include "app/WindowRunner.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Runtime.h"
@@ -58,8 +59,7 @@ std::unique_ptr<engine::Runtime> Launcher::makeRuntime(const Options& options,
         }
         logStream << engine::Log::format(line) << '\n';
     });
-    runtime->openPreferences(
-        options.dataDir.value_or(engine::PreferencesStore::defaultDataFolder()));
+    runtime->openPreferences(options.dataDir.value_or(UserDataFolder::path()));
     scenes::GameScenes::registerAll(
         *runtime, options.levelsDir.value_or(scenes::GameScenes::defaultLevelsFolder()),
         scenes::PromoSettings{options.promoBase.value_or(""), options.promoLoad});

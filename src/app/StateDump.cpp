@@ -1,8 +1,13 @@
 #include "app/StateDump.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <fstream>
+#include <system_error>
 
-#include "engine/JsonWriter.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/PreferencesStore.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -13,68 +18,96 @@ namespace app {
 
 namespace {
 
-void writeObject(engine::JsonWriter& json, const engine::SceneObject& object) {
+using Json = nlohmann::ordered_json;
+
+// The double nearest to `text`, which the library prints back as that text.
+Json numberFrom(const char* first, const char* last) {
+    double number = 0.0;
+    std::from_chars(first, last, number);
+    return number;
+}
+
+// The shortest text that reads back as the same float.
+Json number(float value) {
+    if (!std::isfinite(value)) return nullptr;
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return numberFrom(text.data(), end);
+}
+
+// Nine significant digits, so that summed-up noise does not show.
+Json number(double value) {
+    if (!std::isfinite(value)) return nullptr;
+    constexpr int significantDigits = 9;
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value,
+                                   std::chars_format::general, significantDigits)
+                         .ptr;
+    return numberFrom(text.data(), end);
+}
+
+Json objectEntry(const engine::SceneObject& object) {
     const glm::vec3 position = object.position();
-    json.beginObject();
-    json.key("path").value(object.path());
-    json.key("tag").value(object.tag());
-    json.key("layer").value(object.layer());
-    json.key("activeSelf").value(object.activeSelf());
-    json.key("active").value(object.activeInHierarchy());
-    json.key("position")
-        .beginArray()
-        .value(position.x)
-        .value(position.y)
-        .value(position.z)
-        .endArray();
-    if (const auto* label = object.getComponent<engine::TextLabel>()) {
-        json.key("text").value(label->text);
-    }
-    json.endObject();
+    Json entry = {
+        {"path", object.path()},
+        {"tag", object.tag()},
+        {"layer", object.layer()},
+        {"activeSelf", object.activeSelf()},
+        {"active", object.activeInHierarchy()},
+        {"position", Json::array({number(position.x), number(position.y), number(position.z)})},
+    };
+    if (const auto* label = object.getComponent<engine::TextLabel>()) entry["text"] = label->text;
+    return entry;
 }
 
-void writePrefs(engine::JsonWriter& json, engine::PreferencesStore& prefs) {
-    json.beginObject();
+Json prefsEntries(engine::PreferencesStore& prefs) {
+    Json all = Json::object();
     for (const engine::PreferenceEntry& entry : prefs.entries()) {
-        json.key(entry.key).beginObject();
-        if (entry.intValue) json.key("int").value(*entry.intValue);
-        if (entry.floatValue) json.key("float").value(*entry.floatValue);
-        json.endObject();
+        Json value = Json::object();
+        if (entry.intValue) value["int"] = *entry.intValue;
+        if (entry.floatValue) value["float"] = number(*entry.floatValue);
+        all[entry.key] = std::move(value);
     }
-    json.endObject();
+    return all;
 }
 
-void writeStatics(engine::JsonWriter& json, const engine::StaticsRegistry& statics) {
-    json.beginObject();
+Json staticsEntries(const engine::StaticsRegistry& statics) {
+    Json all = Json::object();
     for (const auto& [name, read] : statics.entries()) {
-        json.key(name);
-        std::visit([&](auto value) { json.value(value); }, read());
+        std::visit(
+            [&](auto value) {
+                if constexpr (std::is_same_v<decltype(value), double>) {
+                    all[name] = number(value);
+                } else {
+                    all[name] = value;
+                }
+            },
+            read());
     }
-    json.endObject();
+    return all;
 }
 
 }  // namespace
 
 std::string StateDump::text(engine::Runtime& runtime) {
-    engine::JsonWriter json(engine::JsonWriter::Layout::Pretty);
-    json.beginObject();
-    json.key("frame").value(runtime.frameCount());
-    json.key("time").value(runtime.time());
-    json.key("timeScale").value(runtime.timeScale());
-    json.key("scene").beginObject();
     const engine::Scene* scene = runtime.activeScene();
-    json.key("buildIndex").value(scene ? scene->buildIndex() : -1);
-    json.key("name").value(scene ? scene->name() : std::string());
-    json.endObject();
-    json.key("objects").beginArray();
-    for (const engine::SceneObject* object : runtime.allObjects()) writeObject(json, *object);
-    json.endArray();
-    json.key("prefs");
-    writePrefs(json, runtime.prefs());
-    json.key("statics");
-    writeStatics(json, runtime.statics());
-    json.endObject();
-    return json.text();
+    Json objects = Json::array();
+    for (const engine::SceneObject* object : runtime.allObjects()) {
+        objects.push_back(objectEntry(*object));
+    }
+    const Json dump = {
+        {"frame", runtime.frameCount()},
+        {"time", number(runtime.time())},
+        {"timeScale", number(runtime.timeScale())},
+        {"scene",
+         {{"buildIndex", scene ? scene->buildIndex() : -1},
+          {"name", scene ? scene->name() : std::string()}}},
+        {"objects", std::move(objects)},
+        {"prefs", prefsEntries(runtime.prefs())},
+        {"statics", staticsEntries(runtime.statics())},
+    };
+    // Bytes that are not UTF-8 (a name read from a file) become U+FFFD.
+    return dump.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
 bool StateDump::write(engine::Runtime& runtime, const std::string& path) {

@@ -1,8 +1,5 @@
 #include "engine/PreferencesStore.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -468,18 +465,6 @@ std::vector<PreferenceEntry> PreferencesStore::readAll(std::string& problem) {
     }
     if (code != SQLITE_DONE) problem = lastError();
     return all;
-}
-
-std::string PreferencesStore::defaultDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/')
-        return (std::filesystem::path(dataHome) / "snakegrid").string();
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] == '\0') {
-        const passwd* user = getpwuid(getuid());
-        home = user && user->pw_dir ? user->pw_dir : ".";
-    }
-    return (std::filesystem::path(home) / ".local/share/snakegrid").string();
 }
 
 }  // namespace engine

@@ -55,9 +55,6 @@ public:
     bool inMemory() const { return !database_; }
     const std::filesystem::path& filePath() const { return filePath_; }
 
-    // $XDG_DATA_HOME/snakegrid, else $HOME/.local/share/snakegrid.
-    static std::string defaultDataFolder();
-
 private:
     enum class ValueType { Int, Float };
     struct Closer {

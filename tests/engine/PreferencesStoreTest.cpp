@@ -539,39 +539,5 @@ TEST_F(PreferencesStoreTest, ABatchThatCannotBeCommittedLeavesTheFileAsItWas) {
     EXPECT_EQ(reopened.getInt("Level"), 276);
 }
 
-struct FolderCase {
-    const char* name;
-    std::optional<std::string> dataHome;
-    std::string expected;
-};
-
-TEST(PreferencesStoreFolder, DefaultFolderFollowsTheDataHomeVariables) {
-    const char* savedHome = std::getenv("HOME");
-    const char* savedDataHome = std::getenv("XDG_DATA_HOME");
-    const std::optional<std::string> home =
-        savedHome ? std::optional<std::string>(savedHome) : std::nullopt;
-    const std::optional<std::string> dataHome =
-        savedDataHome ? std::optional<std::string>(savedDataHome) : std::nullopt;
-
-    setenv("HOME", "/home/player", 1);
-    const std::vector<FolderCase> cases = {
-        {"data home set", "/data/home", "/data/home/snakegrid"},
-        {"data home unset", std::nullopt, "/home/player/.local/share/snakegrid"},
-        {"data home empty", "", "/home/player/.local/share/snakegrid"},
-        {"data home relative", "relative/dir", "/home/player/.local/share/snakegrid"},
-    };
-    for (const FolderCase& folderCase : cases) {
-        if (folderCase.dataHome) {
-            setenv("XDG_DATA_HOME", folderCase.dataHome->c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
-        EXPECT_EQ(PreferencesStore::defaultDataFolder(), folderCase.expected) << folderCase.name;
-    }
-
-    home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
-    dataHome ? setenv("XDG_DATA_HOME", dataHome->c_str(), 1) : unsetenv("XDG_DATA_HOME");
-}
-
 }  // namespace
 }  // namespace engine
