@@ -111,6 +111,12 @@ LevelRange readLevelRange(std::string_view option, std::string_view text) {
     return range;
 }
 
+RendererChoice readRenderer(std::string_view option, std::string_view text) {
+    if (text == "software") return RendererChoice::Software;
+    if (text == "gpu") return RendererChoice::Gpu;
+    fail(option, "expected software or gpu, got " + quoted(text));
+}
+
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -174,6 +180,10 @@ const OptionRule optionRules[] = {
      [](Options& o, std::string_view name, std::string_view v) { o.screen = readScreen(name, v); }},
     {"--trace", false, [](Options& o, std::string_view, std::string_view) { o.trace = true; }},
     {"--verbose", false, [](Options& o, std::string_view, std::string_view) { o.verbose = true; }},
+    {"--renderer", true,
+     [](Options& o, std::string_view name, std::string_view v) {
+         o.renderer = readRenderer(name, v);
+     }},
     {"--dump", true,
      [](Options& o, std::string_view name, std::string_view v) { o.dumpPath = readPath(name, v); }},
     {"--screenshot", true,
@@ -272,6 +282,8 @@ std::string CommandLine::usageText() {
   --screen WxH         screen size in pixels (default 1080x1920 headless, 540x960 window)
   --trace              also log engine events (section 4)
   --verbose            windowed runs: also print info lines (headless runs always do)
+  --renderer R         how the window draws: software or gpu (default: gpu when
+                       the machine has one, software otherwise)
   --dump PATH          when the run ends, write the state dump (section 5) to PATH
   --screenshot PATH    write the last frame as a PNG (window or offscreen)
   --promo-base URL     base address of every promotion channel (default: none)

@@ -42,6 +42,10 @@ struct LevelRange {
 // or forced either way.
 enum class NetworkChoice { Auto, On, Off };
 
+// How the window draws: picked from the machine (a GPU when there is one,
+// software otherwise), or forced with --renderer.
+enum class RendererChoice { Automatic, Software, Gpu };
+
 struct Options {
     static constexpr int defaultFps = 60;
     static constexpr int maxFps = 1000;
@@ -59,6 +63,7 @@ struct Options {
     std::optional<ScreenSize> screen;
     bool trace = false;
     bool verbose = false;  // windowed runs: info lines too
+    RendererChoice renderer = RendererChoice::Automatic;
     std::optional<std::string> dumpPath;
     std::optional<std::string> screenshotPath;
     std::optional<std::string> promoBase;  // an http or https address

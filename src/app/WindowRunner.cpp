@@ -50,15 +50,59 @@ private:
     std::unique_ptr<frontend::SoundPlayer> player_;
 };
 
+frontend::RendererPreference rendererPreference(RendererChoice choice) {
+    switch (choice) {
+        case RendererChoice::Software:
+            return frontend::RendererPreference::Software;
+        case RendererChoice::Gpu:
+            return frontend::RendererPreference::Gpu;
+        case RendererChoice::Automatic:
+            break;
+    }
+    return frontend::RendererPreference::Automatic;
+}
+
 long millisecondsSince(Clock::time_point start) {
     return static_cast<long>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
+// Decides after each frame whether the loop may sleep: once a few frames
+// in a row had no input, no visible change and nothing moving with the
+// clock, the window waits for the next event or the game's next due routine
+// or delayed call instead of drawing nothing 60 times a second.
+class IdleWatch {
+public:
+    static constexpr int quietFramesToSleep = 3;
+
+    explicit IdleWatch(const engine::Runtime& runtime) : looks_(runtime.changes().looks()) {}
+
+    // Real seconds the loop may sleep now; 0 for none.
+    double sleepSeconds(engine::Runtime& runtime, const frontend::GameWindow& window,
+                        double period) {
+        const engine::Input& input = runtime.input();
+        const std::uint64_t looks = runtime.changes().looks();
+        const bool busy = looks != looks_ || window.hadEvents() || window.animating() ||
+                          input.pointerHeld() || !input.touches().empty();
+        looks_ = looks;
+        quiet_ = busy ? 0 : quiet_ + 1;
+        if (quiet_ < quietFramesToSleep) return 0.0;
+        const double due = runtime.nextDueTime() - runtime.time();
+        if (due <= 0.0) return 0.0;
+        const double seconds = runtime.timeScale() > 0.0f ? due / runtime.timeScale() : 1e9;
+        return seconds > period ? seconds - period : 0.0;
+    }
+
+private:
+    std::uint64_t looks_;
+    int quiet_ = 0;
+};
+
 // Frames until the window closes, the game quits or the frame cap is reached.
 void playFrames(engine::Runtime& runtime, frontend::GameWindow& window, SoundHookup& sound,
                 const Options& options, Clock::time_point started) {
     frontend::FramePacer pacer(options.fps);
+    IdleWatch idle(runtime);
     bool presented = false;
     for (long frames = 0;;) {
         if (!window.pumpEvents(runtime)) return;
@@ -72,7 +116,13 @@ void playFrames(engine::Runtime& runtime, frontend::GameWindow& window, SoundHoo
             sound.open(runtime.log());
         }
         if (runtime.quitRequested() || (options.frames && frames >= *options.frames)) return;
-        pacer.waitForNextFrame(window.minimised());
+        if (const double sleep = idle.sleepSeconds(runtime, window, pacer.periodSeconds());
+            sleep > 0.0) {
+            window.waitForEvent(sleep);
+            runtime.skipIdleTime(pacer.endIdle());
+        } else {
+            pacer.waitForNextFrame(window.minimised());
+        }
     }
 }
 
@@ -89,7 +139,9 @@ int WindowRunner::run(const Options& options) {
     std::unique_ptr<frontend::GameWindow> window;
     try {
         window = std::make_unique<frontend::GameWindow>(
-            frontend::WindowSettings{size.width, size.height, "Snake Grid"}, runtime->log());
+            frontend::WindowSettings{size.width, size.height, "Snake Grid",
+                                     rendererPreference(options.renderer), options.verbose},
+            runtime->log());
     } catch (const frontend::FrontendError& error) {
         std::cerr << "snakegrid: " << error.what() << '\n';
         return Launcher::exitFailure;

@@ -16,7 +16,7 @@ class Animator : public Component {
 public:
     std::string_view typeName() const override { return "Animator"; }
     std::unique_ptr<Component> clone() const override { return std::make_unique<Animator>(*this); }
-    void setBool(const std::string& name, bool value) { parameters_[name] = value; }
+    void setBool(const std::string& name, bool value);
     bool getBool(std::string_view name) const;
     // Declares a parameter (false) so that the dump and tools list it.
     void addParameter(const std::string& name) { parameters_.emplace(name, false); }

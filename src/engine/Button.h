@@ -25,7 +25,11 @@ public:
 
     std::string_view typeName() const override { return "Button"; }
     bool pressed() const { return pressed_; }
-    void setPressed(bool pressed) { pressed_ = pressed; }
+    void setPressed(bool pressed) {
+        if (pressed_ == pressed) return;
+        pressed_ = pressed;
+        noteLookChange();
+    }
     void click() {
         if (onClick) onClick();
     }

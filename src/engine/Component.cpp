@@ -1,6 +1,7 @@
 #include "engine/Component.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -18,7 +19,13 @@ float Component::frameTime() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (!object_) return;
+    runtime().changes().noteStructure();
     object_->componentEnabledChanged(*this);
+}
+
+void Component::noteLookChange() {
+    if (object_) runtime().changes().noteLook();
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -76,6 +83,13 @@ void Component::cancelInvoke(std::string_view name) {
 bool Component::isInvoking(std::string_view name) const {
     return std::any_of(delayed_.begin(), delayed_.end(),
                        [&](const DelayedCall& call) { return call.name == name; });
+}
+
+double Component::nextDueTime() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const DelayedCall& call : delayed_) soonest = std::min(soonest, call.dueTime);
+    for (const Routine& routine : routines_) soonest = std::min(soonest, routine.wakeTime());
+    return soonest;
 }
 
 void Component::runDueWork(double now, long frame) {

@@ -74,6 +74,9 @@ protected:
     // the enabled flag, and starts with no object, routines or calls.
     Component(const Component& other) : enabled_(other.enabled_), stages_(other.stages_) {}
 
+    // Tells the window that what this component draws looks different.
+    void noteLookChange();
+
     // Makes an operation callable by name (delayed calls, host-style calls).
     void exposeOperation(std::string name, std::function<void()> operation);
 
@@ -93,6 +96,8 @@ private:
     void runDueWork(double now, long frame);
     void resumeDueRoutines(double now, long frame);
     bool hasPendingWork() const { return !routines_.empty() || !delayed_.empty(); }
+    // The earliest game time one of its routines or delayed calls is due.
+    double nextDueTime() const;
 
     SceneObject* object_ = nullptr;
     bool enabled_ = true;

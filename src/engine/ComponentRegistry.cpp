@@ -1,6 +1,7 @@
 #include "engine/ComponentRegistry.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
@@ -42,6 +43,22 @@ void ComponentRegistry::forEachLive(std::vector<Component*>& list, Call call) {
         if (object.isDestroyed() || !object.activeInHierarchy()) continue;
         call(component, list[i]);
     }
+}
+
+bool ComponentRegistry::setUpPending() const {
+    return std::any_of(setUps_.begin(), setUps_.end(), [](const Component* component) {
+        return component && component->created_ && component->enabled_ && !component->setUpDone_ &&
+               !component->object().isDestroyed() && component->object().activeInHierarchy();
+    });
+}
+
+double ComponentRegistry::nextDueTime() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Component* component : workers_) {
+        if (component && !component->object().isDestroyed())
+            soonest = std::min(soonest, component->nextDueTime());
+    }
+    return soonest;
 }
 
 void ComponentRegistry::runSetUps() {

@@ -28,6 +28,12 @@ public:
     void runDueWork(double now, long frame);
     void runLateTicks();
 
+    // Whether a set-up is waiting for the next frame.
+    bool setUpPending() const;
+    // The earliest game time a routine or delayed call is due (minus
+    // infinity: one waits for the next frame; infinity: none waits).
+    double nextDueTime() const;
+
 private:
     template <class Call>
     static void forEachLive(std::vector<Component*>& list, Call call);

@@ -6,6 +6,7 @@ namespace engine {
 
 void ParticleEffect::onEnable() {
     startedAt = runtime().time();
+    noteLookChange();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/Routine.h"
 
+#include <limits>
+
 #include "engine/Component.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -26,6 +28,19 @@ Routine::~Routine() {
 
 RoutineHandle Routine::handle() const {
     return handle_ ? RoutineHandle(handle_.promise().state) : RoutineHandle();
+}
+
+double Routine::wakeTime() const {
+    if (done()) return std::numeric_limits<double>::infinity();
+    const RoutineWait& wait = handle_.promise().wait;
+    switch (wait.kind) {
+        case RoutineWait::Kind::Seconds:
+            return wait.wakeTime;
+        case RoutineWait::Kind::None:
+            return std::numeric_limits<double>::infinity();
+        default:
+            return -std::numeric_limits<double>::infinity();
+    }
 }
 
 bool Routine::due(double now, long frame) const {

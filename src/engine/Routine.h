@@ -81,6 +81,9 @@ public:
     RoutineHandle handle() const;
     // True when the wait is over at this game time and frame.
     bool due(double now, long frame) const;
+    // The game time its wait ends: a wait for a frame or a condition is
+    // looked at every frame (minus infinity), a finished routine never.
+    double wakeTime() const;
     // Runs the next step; throws RoutineError if the routine threw.
     void resume();
     // Throws RoutineError if the last step threw (once).

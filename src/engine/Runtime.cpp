@@ -122,6 +122,15 @@ void Runtime::setTimeScale(float scale) {
     log_.trace("timescale " + numberText(scale));
 }
 
+double Runtime::nextDueTime() const {
+    if (pendingLoad_ || components_.setUpPending()) return time_;
+    return components_.nextDueTime();
+}
+
+void Runtime::skipIdleTime(double unscaledSeconds) {
+    if (unscaledSeconds > 0.0) time_ += unscaledSeconds * timeScale_;
+}
+
 void Runtime::flushDestroyed() {
     if (active_) active_->flushDestroyed();
     persistent_->flushDestroyed();

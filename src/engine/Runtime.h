@@ -27,6 +27,7 @@
 #include "engine/Random.h"
 #include "engine/Ray.h"
 #include "engine/Reachability.h"
+#include "engine/SceneChanges.h"
 #include "engine/StaticsRegistry.h"
 #include "engine/TriggerDispatcher.h"
 #include "engine/WebDownloader.h"
@@ -68,6 +69,8 @@ public:
     PhysicsWorld& physics() { return physics_; }
     AudioSystem& audio() { return audio_; }
     DebugDraw& debug() { return debug_; }
+    SceneChanges& changes() { return changes_; }
+    const SceneChanges& changes() const { return changes_; }
     Random& random() { return random_; }
     BuildList& buildList() { return buildList_; }
     StaticsRegistry& statics() { return statics_; }
@@ -114,6 +117,14 @@ public:
     float smoothDeltaTime() const { return smoothDeltaTime_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale);
+    // When the game next has work without new input: the game time a
+    // routine or delayed call is due; time() or less when the next frame
+    // has work (a load, a set-up, a routine waiting for a frame), infinity
+    // when nothing waits.
+    double nextDueTime() const;
+    // Moves the clock on over real seconds in which the window slept
+    // because nothing was due, so that the game's waits keep their length.
+    void skipIdleTime(double unscaledSeconds);
 
     // Screen and camera.
     glm::vec2 screenSize() const { return screenSize_; }
@@ -142,6 +153,7 @@ private:
     PhysicsWorld physics_;
     AudioSystem audio_;
     DebugDraw debug_;
+    SceneChanges changes_;
     Random random_;
     BuildList buildList_;
     StaticsRegistry statics_;

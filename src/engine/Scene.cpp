@@ -18,6 +18,7 @@ Scene::~Scene() {
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& object = *objects_.back();
+    runtime_->changes().noteStructure();
     if (parent) object.setParent(parent, false);
     return object;
 }
@@ -49,6 +50,7 @@ void Scene::destroy(SceneObject& object) {
 }
 
 void Scene::destroyNow(SceneObject& object) {
+    runtime_->changes().noteStructure();
     markDestroyed(object);
 }
 
@@ -79,6 +81,7 @@ void Scene::flushDestroyed() {
         any = any || objects_[i]->destroyed_;
     }
     if (!any) return;
+    runtime_->changes().noteStructure();
     runtime_->components().dropDestroyed();
     std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
 }

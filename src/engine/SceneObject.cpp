@@ -32,6 +32,7 @@ void SceneObject::setActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     const bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
+    runtime().changes().noteStructure();
     refreshActiveTree();
     if (activeInHierarchy_ != wasActive) activationChanged(!wasActive);
 }
@@ -100,6 +101,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    runtime().changes().noteStructure();
     refreshActiveTree();
     if (keepWorldPose) {
         setRotation(worldRotation);
@@ -127,16 +129,19 @@ std::string SceneObject::path() const {
 }
 
 void SceneObject::setLocalPosition(glm::vec3 position) {
+    if (position == localPosition_) return;
     localPosition_ = position;
     transformChanged();
 }
 
 void SceneObject::setLocalRotation(glm::quat rotation) {
+    if (rotation == localRotation_) return;
     localRotation_ = rotation;
     transformChanged();
 }
 
 void SceneObject::setLocalScale(glm::vec3 scale) {
+    if (scale == localScale_) return;
     localScale_ = scale;
     transformChanged();
 }
@@ -189,6 +194,7 @@ glm::vec3 SceneObject::transformDirection(glm::vec3 localDirection) const {
 }
 
 void SceneObject::transformChanged() {
+    runtime().changes().noteLook();
     worldValid_ = false;
     for (const auto& component : components_) {
         if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->poseChanged();

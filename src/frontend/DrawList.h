@@ -1,6 +1,8 @@
-// One frame's drawing as batches of triangles for SDL_RenderGeometry: plain
-// coloured triangles share a batch, textured ones batch by texture. Its
-// fingerprint tells whether a frame looks exactly like the last one.
+// Drawing as batches of triangles for SDL_RenderGeometry: plain coloured
+// triangles share a batch, textured ones batch by texture. With opaque fills
+// kept apart, solid triangles are drawn without blending (a software renderer
+// blends each blended triangle through a surface of its own); a GPU blends for
+// free, so there everything shares one blended batch.
 #pragma once
 
 #include <SDL.h>
@@ -15,19 +17,45 @@ public:
     struct Batch {
         SDL_Texture* texture = nullptr;
         std::uint64_t textureKey = 0;
+        bool blended = true;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
 
+    // A point in the list, to find what was drawn after it.
+    struct Mark {
+        std::size_t batch = 0;
+        std::size_t vertex = 0;
+    };
+    // A box in SDL's window pixels (y down); empty when min > max.
+    struct Box {
+        SDL_FPoint min{1e30f, 1e30f};
+        SDL_FPoint max{-1e30f, -1e30f};
+        bool empty() const { return min.x > max.x; }
+        bool overlaps(const Box& other) const {
+            return !empty() && !other.empty() && min.x < other.max.x && other.min.x < max.x &&
+                   min.y < other.max.y && other.min.y < max.y;
+        }
+    };
+
+    explicit DrawList(bool opaqueApart = false) : opaqueApart_(opaqueApart) {}
+
     // Empties the list but keeps its memory for the next frame.
     void clear() { used_ = 0; }
-    // The batch to append to for this texture (nullptr: plain colour).
-    Batch& batchFor(SDL_Texture* texture, std::uint64_t textureKey);
+    // The batch to append to for this texture (nullptr: plain colour);
+    // `blended` for anything not fully opaque. The reference holds until the
+    // next call.
+    Batch& batchFor(SDL_Texture* texture, std::uint64_t textureKey, bool blended = true);
     void submit(SDL_Renderer* renderer) const;
-    std::uint64_t fingerprint() const;
     std::size_t vertexCount() const;
+    Mark mark() const;
+    // The box around every vertex added since the mark.
+    Box boundsSince(Mark mark) const;
+    bool empty() const;
+    bool opaqueApart() const { return opaqueApart_; }
 
 private:
+    bool opaqueApart_;
     std::vector<Batch> batches_;
     std::size_t used_ = 0;
 };

@@ -20,6 +20,14 @@ double FramePacer::frameSeconds() {
     return std::clamp(seconds, 0.0, maxFrameSeconds);
 }
 
+double FramePacer::endIdle() {
+    const Clock::time_point now = Clock::now();
+    const double slept = std::chrono::duration<double>(now - lastFrame_ - period_).count();
+    lastFrame_ = now - period_;
+    due_ = now;
+    return std::max(slept, 0.0);
+}
+
 void FramePacer::waitForNextFrame(bool hidden) {
     const Clock::duration period = hidden ? std::chrono::duration_cast<Clock::duration>(
                                                 std::chrono::duration<double>(1.0 / hiddenFps))

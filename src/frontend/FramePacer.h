@@ -19,6 +19,10 @@ public:
     double frameSeconds();
     // Sleeps until the next frame is due; `hidden` slows the pace.
     void waitForNextFrame(bool hidden);
+    // After the loop slept for an event: the real seconds slept beyond one
+    // frame, which the game's clock must skip; the next frame is one period.
+    double endIdle();
+    double periodSeconds() const { return std::chrono::duration<double>(period_).count(); }
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -1,5 +1,7 @@
 #include "frontend/GameWindow.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/Runtime.h"
@@ -10,6 +12,7 @@
 #include "frontend/InputPump.h"
 #include "frontend/KeyShortcuts.h"
 #include "frontend/PngFile.h"
+#include "frontend/RendererPick.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/SdlContext.h"
 #include "frontend/SdlHandles.h"
@@ -21,26 +24,10 @@ namespace {
 constexpr int minimumWidth = 240;
 constexpr int minimumHeight = 320;
 
-// Drivers without a display draw in software.
-bool softwareOnly() {
+// SDL's drivers without a display.
+bool noDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-}
-
-RendererHandle makeRenderer(SDL_Window* window) {
-    if (!softwareOnly()) {
-        if (RendererHandle made{SDL_CreateRenderer(
-                window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)}) {
-            return made;
-        }
-    }
-    // The software renderer draws into the window's own framebuffer.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    RendererHandle made{SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)};
-    if (!made)
-        throw FrontendError(std::string("cannot make a renderer for the window: ") +
-                            SDL_GetError());
-    return made;
 }
 
 }  // namespace
@@ -59,21 +46,31 @@ struct GameWindow::Parts {
     bool closed = false;
     bool back = false;
     bool resized = false;
+    bool hadEvents = false;
 
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) closed = true;
         if (event.type == SDL_WINDOWEVENT) windowEvent(event.window);
         if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
             redraw = true;
+            scene->invalidate();
         }
         if (event.type == SDL_KEYDOWN && !event.key.repeat) shortcut(event.key.keysym.scancode);
         if (const auto made = InputPump::translate(event, mapping)) input.push(*made);
     }
 
-    // Escape and Back act at once; F3 shows the debug lines of the frame.
+    // Escape and Back act at once; F3 shows the debug lines of the frame;
+    // F11 switches between a window and the full screen.
     void shortcut(SDL_Scancode key) {
         if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) back = true;
         if (key == SDL_SCANCODE_F3) scene->setDebugLines(!scene->debugLines());
+        if (key == SDL_SCANCODE_F11) toggleFullscreen();
+    }
+
+    void toggleFullscreen() {
+        const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+        SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        redraw = true;
     }
 
     void windowEvent(const SDL_WindowEvent& event) {
@@ -94,6 +91,7 @@ struct GameWindow::Parts {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 resized = true;
                 redraw = true;
+                scene->invalidate();
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
                 redraw = true;
@@ -110,7 +108,7 @@ GameWindow::GameWindow(const WindowSettings& settings, engine::Log& log) {
     parts_ = std::make_unique<Parts>();
     // With no display SDL falls back to drawing off screen: a window nobody
     // sees, forever. Only a driver asked for by name may do that.
-    if (softwareOnly() && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if (noDisplay() && !SDL_getenv("SDL_VIDEODRIVER")) {
         throw FrontendError(
             "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
             "run with --headless to play without a window");
@@ -121,9 +119,14 @@ GameWindow::GameWindow(const WindowSettings& settings, engine::Log& log) {
     if (!parts_->window)
         throw FrontendError(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(parts_->window.get(), minimumWidth, minimumHeight);
-    parts_->renderer = makeRenderer(parts_->window.get());
+    RendererPick::Made made = RendererPick::make(parts_->window.get(), settings.renderer);
+    if (settings.verbose) log.info("window renderer " + made.description);
+    parts_->renderer = std::move(made.renderer);
     SDL_SetRenderDrawBlendMode(parts_->renderer.get(), SDL_BLENDMODE_BLEND);
-    parts_->scene = std::make_unique<SceneRenderer>(parts_->renderer.get(), log);
+    Uint32 format = SDL_GetWindowPixelFormat(parts_->window.get());
+    if (!made.software || SDL_BITSPERPIXEL(format) != 32) format = SDL_PIXELFORMAT_ARGB8888;
+    parts_->scene =
+        std::make_unique<SceneRenderer>(parts_->renderer.get(), log, made.software, format);
 }
 
 GameWindow::~GameWindow() = default;
@@ -155,7 +158,9 @@ void GameWindow::syncScreen(engine::Runtime& runtime) {
 bool GameWindow::pumpEvents(engine::Runtime& runtime) {
     syncScreen(runtime);
     SDL_Event event;
+    parts_->hadEvents = false;
     while (SDL_PollEvent(&event)) {
+        parts_->hadEvents = true;
         parts_->handle(event);
         // Later pointer events of the same batch map onto the new size.
         if (parts_->resized) {
@@ -170,6 +175,19 @@ bool GameWindow::pumpEvents(engine::Runtime& runtime) {
     }
     parts_->fit.apply(runtime);
     return !parts_->closed;
+}
+
+bool GameWindow::hadEvents() const {
+    return parts_->hadEvents;
+}
+
+void GameWindow::waitForEvent(double seconds) {
+    const double milliseconds = std::clamp(seconds * 1000.0, 0.0, 1000.0);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(milliseconds)));
+}
+
+bool GameWindow::animating() const {
+    return parts_->scene->animating();
 }
 
 bool GameWindow::present(engine::Runtime& runtime) {

@@ -1,13 +1,16 @@
 // The desktop window: a resizable, high-DPI aware portrait window whose
 // drawable pixels are the engine's screen. It feeds mouse, touch and keys into
 // the engine's input, keeps the board in view, draws the scene and writes
-// screenshots. Only frames that look different are drawn again.
+// screenshots. Only frames that look different are drawn again, and between
+// events the window can sleep until the game next has work.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
+
+#include "frontend/RendererPreference.h"
 
 namespace engine {
 class Log;
@@ -20,6 +23,9 @@ struct WindowSettings {
     int width = 540;
     int height = 960;
     std::string title = "Snake Grid";
+    RendererPreference renderer = RendererPreference::Automatic;
+    // Logs how the window draws.
+    bool verbose = false;
 };
 
 class GameWindow {
@@ -37,6 +43,12 @@ public:
     // Reads the pending events into the runtime's input for the next frame;
     // false once the window was closed.
     bool pumpEvents(engine::Runtime& runtime);
+    // True when the last pump read any event.
+    bool hadEvents() const;
+    // Sleeps until an event arrives or `seconds` pass.
+    void waitForEvent(double seconds);
+    // True when what is on screen moves with the clock alone.
+    bool animating() const;
     // Draws and shows the frame; false when nothing was shown (minimised, or
     // the frame looks exactly like the one on screen).
     bool present(engine::Runtime& runtime);

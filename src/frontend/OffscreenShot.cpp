@@ -25,7 +25,7 @@ Image OffscreenShot::render(engine::Runtime& runtime) {
     const RendererHandle renderer{SDL_CreateSoftwareRenderer(surface.get())};
     if (!renderer)
         throw FrontendError(std::string("cannot make a software renderer: ") + SDL_GetError());
-    SceneRenderer scene(renderer.get(), runtime.log());
+    SceneRenderer scene(renderer.get(), runtime.log(), true, SDL_PIXELFORMAT_RGBA32);
     scene.prepare(runtime);
     scene.draw();
     return FrameCapture::read(renderer.get());

@@ -45,6 +45,14 @@ glm::vec2 outwardNormal(glm::vec2 from, glm::vec2 to, float winding) {
 
 }  // namespace
 
+DrawList::Batch& Painter::solid(glm::vec4 colour) {
+    return list_.batchFor(nullptr, 0, colour.w < 1.0f);
+}
+
+DrawList::Batch& Painter::fringe() {
+    return list_.batchFor(nullptr, 0, true);
+}
+
 SDL_Vertex Painter::vertex(glm::vec2 point, glm::vec4 colour, glm::vec2 uv) const {
     SDL_Vertex made;
     made.position = SDL_FPoint{point.x, screen_.y - point.y};
@@ -92,9 +100,15 @@ void Painter::polygon(std::span<const glm::vec2> outline, glm::vec4 colour) {
     if (std::abs(twiceArea) < 1e-4f) return;
     const float winding = twiceArea > 0.0f ? 1.0f : -1.0f;
 
-    DrawList::Batch& batch = list_.batchFor(nullptr, 0);
-    const int inner = static_cast<int>(batch.vertices.size());
-    for (const glm::vec2& point : points) batch.vertices.push_back(vertex(point, colour));
+    {
+        DrawList::Batch& fill = solid(colour);
+        const int first = static_cast<int>(fill.vertices.size());
+        for (const glm::vec2& point : points) fill.vertices.push_back(vertex(point, colour));
+        fan(fill, first, count);
+    }
+    DrawList::Batch& edge = fringe();
+    const int inner = static_cast<int>(edge.vertices.size());
+    for (const glm::vec2& point : points) edge.vertices.push_back(vertex(point, colour));
     for (int i = 0; i < count; ++i) {
         const glm::vec2 before = points[static_cast<std::size_t>((i + count - 1) % count)];
         const glm::vec2 here = points[static_cast<std::size_t>(i)];
@@ -105,10 +119,9 @@ void Painter::polygon(std::span<const glm::vec2> outline, glm::vec4 colour) {
         const float length = glm::length(bisector);
         bisector = length > 1e-4f ? bisector / length : n1;
         const float miter = std::min(1.0f / std::max(glm::dot(bisector, n1), 0.25f), 2.0f);
-        batch.vertices.push_back(vertex(here + bisector * miter * feather, transparent(colour)));
+        edge.vertices.push_back(vertex(here + bisector * miter * feather, transparent(colour)));
     }
-    fan(batch, inner, count);
-    loopStrip(batch, inner, inner + count, count);
+    loopStrip(edge, inner, inner + count, count);
 }
 
 void Painter::triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 colour) {
@@ -147,14 +160,24 @@ void Painter::roundedRect(const engine::ScreenRect& rect, float radius, glm::vec
 }
 
 void Painter::circle(glm::vec2 centre, float radius, glm::vec4 colour) {
+    disc(centre, radius, colour, true);
+}
+
+void Painter::disc(glm::vec2 centre, float radius, glm::vec4 colour, bool edged) {
     if (radius <= 0.0f || colour.w <= 0.0f) return;
     const int segments = circleSegments(radius);
-    DrawList::Batch& batch = list_.batchFor(nullptr, 0);
-    const int rim = static_cast<int>(batch.vertices.size());
-    circleLoop(batch, centre, radius, segments, colour);
-    fan(batch, rim, segments);
-    circleLoop(batch, centre, radius + feather, segments, transparent(colour));
-    loopStrip(batch, rim, rim + segments, segments);
+    {
+        DrawList::Batch& fill = solid(colour);
+        const int rim = static_cast<int>(fill.vertices.size());
+        circleLoop(fill, centre, radius, segments, colour);
+        fan(fill, rim, segments);
+    }
+    if (!edged) return;
+    DrawList::Batch& edge = fringe();
+    const int rim = static_cast<int>(edge.vertices.size());
+    circleLoop(edge, centre, radius, segments, colour);
+    circleLoop(edge, centre, radius + feather, segments, transparent(colour));
+    loopStrip(edge, rim, rim + segments, segments);
 }
 
 void Painter::ring(glm::vec2 centre, float radius, float thickness, glm::vec4 colour) {
@@ -162,45 +185,63 @@ void Painter::ring(glm::vec2 centre, float radius, float thickness, glm::vec4 co
     const float inner = std::max(radius - thickness * 0.5f, 0.0f);
     const float outer = radius + thickness * 0.5f;
     const int segments = circleSegments(outer);
-    DrawList::Batch& batch = list_.batchFor(nullptr, 0);
-    const int first = static_cast<int>(batch.vertices.size());
-    circleLoop(batch, centre, std::max(inner - feather, 0.0f), segments, transparent(colour));
-    circleLoop(batch, centre, inner, segments, colour);
-    circleLoop(batch, centre, outer, segments, colour);
-    circleLoop(batch, centre, outer + feather, segments, transparent(colour));
-    for (int loop = 0; loop < 3; ++loop) {
-        loopStrip(batch, first + loop * segments, first + (loop + 1) * segments, segments);
+    {
+        DrawList::Batch& fill = solid(colour);
+        const int first = static_cast<int>(fill.vertices.size());
+        circleLoop(fill, centre, inner, segments, colour);
+        circleLoop(fill, centre, outer, segments, colour);
+        loopStrip(fill, first, first + segments, segments);
     }
+    DrawList::Batch& edge = fringe();
+    const int first = static_cast<int>(edge.vertices.size());
+    circleLoop(edge, centre, std::max(inner - feather, 0.0f), segments, transparent(colour));
+    circleLoop(edge, centre, inner, segments, colour);
+    circleLoop(edge, centre, outer, segments, colour);
+    circleLoop(edge, centre, outer + feather, segments, transparent(colour));
+    loopStrip(edge, first, first + segments, segments);
+    loopStrip(edge, first + 2 * segments, first + 3 * segments, segments);
 }
 
 void Painter::line(std::span<const glm::vec2> points, float width, glm::vec4 colour) {
     if (width <= 0.0f || colour.w <= 0.0f) return;
     const std::vector<glm::vec2> kept = distinctPoints(points, false);
     const float half = width * 0.5f;
-    for (std::size_t i = 0; i + 1 < kept.size(); ++i) {
-        const glm::vec2 a = kept[i];
-        const glm::vec2 b = kept[i + 1];
-        const glm::vec2 d = glm::normalize(b - a);
-        const glm::vec2 n(-d.y, d.x);
-        DrawList::Batch& batch = list_.batchFor(nullptr, 0);
-        const int base = static_cast<int>(batch.vertices.size());
-        for (const float side : {-1.0f, 1.0f}) {
-            batch.vertices.push_back(vertex(a + n * side * (half + feather), transparent(colour)));
-            batch.vertices.push_back(vertex(a + n * side * half, colour));
-            batch.vertices.push_back(vertex(b + n * side * half, colour));
-            batch.vertices.push_back(vertex(b + n * side * (half + feather), transparent(colour)));
-        }
-        // Rows: 0..3 on one side, 4..7 on the other; fill between the solid
-        // edges and fade out beyond each.
-        const auto quadOf = [&](int p, int q, int r, int s) {
-            batch.indices.insert(batch.indices.end(),
-                                 {base + p, base + q, base + r, base + p, base + r, base + s});
-        };
-        quadOf(1, 2, 6, 5);
-        quadOf(0, 3, 2, 1);
-        quadOf(4, 5, 6, 7);
+    for (std::size_t i = 0; i + 1 < kept.size(); ++i) segment(kept[i], kept[i + 1], half, colour);
+    // Caps get a soft edge; where the software renderer pays for every
+    // blended triangle, the joins between segments (mostly under the body)
+    // are filled without one.
+    const bool lean = list_.opaqueApart();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const bool cap = i == 0 || i + 1 == kept.size();
+        disc(kept[i], half, colour, cap || !lean);
     }
-    for (const glm::vec2& point : kept) circle(point, half, colour);
+}
+
+// One straight piece of a stroke: the solid band, then a fade beyond each side.
+void Painter::segment(glm::vec2 a, glm::vec2 b, float half, glm::vec4 colour) {
+    const glm::vec2 d = glm::normalize(b - a);
+    const glm::vec2 n(-d.y, d.x);
+    {
+        DrawList::Batch& fill = solid(colour);
+        const int base = static_cast<int>(fill.vertices.size());
+        for (const glm::vec2& corner : {a - n * half, b - n * half, b + n * half, a + n * half})
+            fill.vertices.push_back(vertex(corner, colour));
+        fill.indices.insert(fill.indices.end(),
+                            {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    DrawList::Batch& edge = fringe();
+    const int base = static_cast<int>(edge.vertices.size());
+    for (const float side : {-1.0f, 1.0f}) {
+        edge.vertices.push_back(vertex(a + n * side * (half + feather), transparent(colour)));
+        edge.vertices.push_back(vertex(a + n * side * half, colour));
+        edge.vertices.push_back(vertex(b + n * side * half, colour));
+        edge.vertices.push_back(vertex(b + n * side * (half + feather), transparent(colour)));
+    }
+    // Rows: 0..3 on one side, 4..7 on the other; each fades outward.
+    for (const int row : {0, 4}) {
+        edge.indices.insert(edge.indices.end(), {base + row, base + row + 3, base + row + 2,
+                                                 base + row, base + row + 2, base + row + 1});
+    }
 }
 
 void Painter::arc(glm::vec2 centre, float radius, float fromAngle, float toAngle, float width,

@@ -49,6 +49,11 @@ public:
     static std::vector<glm::vec2> roundedOutline(const engine::ScreenRect& rect, float radius);
 
 private:
+    DrawList::Batch& solid(glm::vec4 colour);
+    DrawList::Batch& fringe();
+    // A filled circle, with or without its soft edge.
+    void disc(glm::vec2 centre, float radius, glm::vec4 colour, bool edged);
+    void segment(glm::vec2 a, glm::vec2 b, float half, glm::vec4 colour);
     SDL_Vertex vertex(glm::vec2 point, glm::vec4 colour, glm::vec2 uv = glm::vec2(0.0f)) const;
     void loopStrip(DrawList::Batch& batch, int inner, int outer, int count) const;
     void fan(DrawList::Batch& batch, int first, int count) const;

@@ -1,12 +1,23 @@
 #include "frontend/SceneRenderer.h"
 
 #include <array>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include <glm/common.hpp>
 
+#include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/ImageDisplay.h"
 #include "engine/LineDrawer.h"
+#include "engine/ParticleEffect.h"
+#include "engine/RawImageDisplay.h"
 #include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/TextLabel.h"
 #include "frontend/BoardPainter.h"
 #include "frontend/ConfettiPainter.h"
 #include "frontend/HandPainter.h"
@@ -26,52 +37,212 @@ Uint8 byte(float value) {
     return static_cast<Uint8>(glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// Mixes the values a still frame depends on into one number.
+class StillKey {
+public:
+    template <class Value>
+    void add(const Value& value) {
+        static_assert(std::is_trivially_copyable_v<Value>);
+        bytes(&value, sizeof value);
+    }
+    void add(const std::string& text) { add(std::string_view(text)); }
+    void add(std::string_view text) {
+        add(text.size());
+        bytes(text.data(), text.size());
+    }
+    void widget(const engine::SceneObject& object) {
+        add(&object);
+        for (const auto& component : object.components()) {
+            if (const auto* widget = dynamic_cast<const engine::Widget*>(component.get())) {
+                const engine::ScreenRect rect = widget->screenRect();
+                add(rect.min);
+                add(rect.max);
+                add(widget->color);
+            }
+            if (const auto* label = dynamic_cast<const engine::TextLabel*>(component.get())) {
+                add(label->text);
+                add(label->fontSize);
+                add(label->align);
+                add(label->bold);
+            } else if (const auto* button = dynamic_cast<const engine::Button*>(component.get())) {
+                add(button->pressed());
+                add(button->interactable);
+                add(button->label);
+                add(button->icon);
+            } else if (const auto* image =
+                           dynamic_cast<const engine::ImageDisplay*>(component.get())) {
+                add(image->picture);
+                add(image->cornerRadius);
+            } else if (const auto* raw =
+                           dynamic_cast<const engine::RawImageDisplay*>(component.get())) {
+                add(raw->version);
+                add(raw->width);
+                add(raw->height);
+            }
+        }
+    }
+    std::uint64_t value() const { return value_ | 1u; }
+
+private:
+    void bytes(const void* data, std::size_t size) {
+        const auto* at = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) value_ = (value_ ^ at[i]) * 0x100000001b3ull;
+    }
+
+    std::uint64_t value_ = 0xcbf29ce484222325ull;
+};
+
+bool playing(const engine::ParticleEffect& effect, double now) {
+    const double age = now - effect.startedAt;
+    return age >= 0.0 && age <= effect.durationSeconds;
+}
+
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Log& log)
-    : renderer_(renderer), text_(renderer, log), rawImages_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Log& log, bool software,
+                             Uint32 cacheFormat)
+    : renderer_(renderer),
+      cacheFormat_(cacheFormat),
+      text_(renderer, log),
+      rawImages_(renderer),
+      board_(software),
+      widgets_(software),
+      moving_(software),
+      overlay_(software) {}
+
+std::uint64_t SceneRenderer::stillKeyOf(engine::Runtime& runtime,
+                                        const SceneInventory& scene) const {
+    StillKey key;
+    key.add(runtime.screenSize());
+    key.add(runtime.changes().structure());
+    key.add(debugLines_);
+    if (const engine::Camera* camera = runtime.mainCamera()) {
+        key.add(camera);
+        key.add(camera->object().position());
+        key.add(camera->object().rotation());
+        key.add(camera->orthographicSize);
+        key.add(camera->background);
+    }
+    for (const engine::LineDrawer* path : scene.roads) {
+        for (const glm::vec3& point : path->positions()) key.add(point);
+    }
+    for (const engine::SceneObject* object : scene.widgets) key.widget(*object);
+    return key.value();
+}
 
 bool SceneRenderer::prepare(engine::Runtime& runtime) {
-    list_.clear();
     const glm::vec2 screen = runtime.screenSize();
-    Painter painter(list_, screen);
     const engine::Camera* camera = runtime.mainCamera();
     if (camera)
         backdrop_ = {camera->background[0], camera->background[1], camera->background[2], 1.0f};
-
     const WorldView view(camera);
     const SceneInventory scene = SceneInventory::take(runtime);
-    if (view.valid()) world(runtime, painter, view, scene);
-    WidgetPainter widgets(painter, text_, rawImages_);
-    for (const engine::SceneObject* object : scene.widgets) widgets.draw(*object);
 
+    moving_.clear();
+    overlay_.clear();
+    movingBoxes_.clear();
+    animating_ = false;
+    if (view.valid()) {
+        Painter painter(moving_, screen);
+        moving(runtime, painter, view, scene);
+        Painter top(overlay_, screen);
+        overlay(runtime, top, view, scene);
+    }
+
+    const std::uint64_t key = stillKeyOf(runtime, scene);
+    const bool stillChanged = key != stillKey_;
+    inOrder_ = false;
+    if (stillChanged) {
+        stillKey_ = key;
+        cacheStale_ = true;
+    }
+    // Widgets are laid out again when they changed, and for a frame drawn in
+    // order (their text textures must be fresh for it).
+    const bool crossing = !widgetBoxes_.empty() && crossesWidgets();
+    if (stillChanged || crossing) {
+        board_.clear();
+        widgets_.clear();
+        widgetBoxes_.clear();
+        Painter boardPainter(board_, screen);
+        if (view.valid()) stillBoard(boardPainter, view, scene);
+        Painter widgetPainter(widgets_, screen);
+        stillWidgets(widgetPainter, scene);
+        rawImages_.endFrame();
+        inOrder_ = crossesWidgets();
+    }
     text_.endFrame();
-    rawImages_.endFrame();
-    prepared_ = list_.fingerprint() ^ (static_cast<std::uint64_t>(screen.x) << 32) ^
-                static_cast<std::uint64_t>(screen.y);
-    return !drawnAny_ || prepared_ != drawn_;
+
+    const std::uint64_t looks = runtime.changes().looks();
+    const bool changed = stillChanged || looks != looksSeen_ || animating_;
+    looksSeen_ = looks;
+    return changed;
 }
 
-void SceneRenderer::world(engine::Runtime& runtime, Painter& painter, const WorldView& view,
-                          const SceneInventory& scene) {
-    const double now = runtime.time();
+bool SceneRenderer::crossesWidgets() const {
+    for (const DrawList::Box& thing : movingBoxes_) {
+        for (const DrawList::Box& widget : widgetBoxes_) {
+            if (thing.overlaps(widget)) return true;
+        }
+    }
+    return false;
+}
+
+void SceneRenderer::stillBoard(Painter& painter, const WorldView& view,
+                               const SceneInventory& scene) {
     BoardPainter(painter, view, backdrop_).draw(scene);
+}
+
+void SceneRenderer::stillWidgets(Painter& painter, const SceneInventory& scene) {
+    WidgetPainter widgets(painter, text_, rawImages_);
+    for (const engine::SceneObject* object : scene.widgets) {
+        const DrawList::Mark mark = widgets_.mark();
+        widgets.draw(*object);
+        const DrawList::Box box = widgets_.boundsSince(mark);
+        if (!box.empty()) widgetBoxes_.push_back(box);
+    }
+}
+
+// Each moving thing notes its box, so that a frame can tell whether it
+// crosses a widget.
+void SceneRenderer::moving(engine::Runtime& runtime, Painter& painter, const WorldView& view,
+                           const SceneInventory& scene) {
+    const double now = runtime.time();
+    const auto noted = [&](auto&& drawThing) {
+        const DrawList::Mark mark = moving_.mark();
+        drawThing();
+        const DrawList::Box box = moving_.boundsSince(mark);
+        if (!box.empty()) movingBoxes_.push_back(box);
+    };
     for (const engine::LineDrawer* line : scene.plainLines) {
-        std::vector<glm::vec2> points;
-        for (const glm::vec3& point : line->positions()) points.push_back(view.toScreen(point));
-        painter.line(points, view.pixels(line->width), line->color);
+        noted([&] {
+            std::vector<glm::vec2> points;
+            for (const glm::vec3& point : line->positions()) points.push_back(view.toScreen(point));
+            painter.line(points, view.pixels(line->width), line->color);
+        });
     }
     SnakePainter snakes(painter, view, now);
-    snakes.draw(scene.bodies);
-    for (const engine::SceneObject* cursor : scene.cursors) snakes.cursor(*cursor);
-    PiecePainter(painter, view).draw(scene.pieces);
+    noted([&] { snakes.draw(scene.bodies); });
+    animating_ = animating_ || snakes.shaking();
+    for (const engine::SceneObject* cursor : scene.cursors) noted([&] { snakes.cursor(*cursor); });
+    noted([&] { PiecePainter(painter, view).draw(scene.pieces); });
     HandPainter hands(painter, text_, view);
-    for (const engine::SceneObject* hand : scene.hands) hands.draw(*hand, now);
+    for (const engine::SceneObject* hand : scene.hands) noted([&] { hands.draw(*hand, now); });
+    animating_ = animating_ || !scene.hands.empty();
     HintPainter hints(painter, view);
-    for (const engine::SceneObject* hint : scene.hints) hints.draw(*hint, now);
-    ConfettiPainter confetti(painter, view);
-    for (const engine::ParticleEffect* effect : scene.effects) confetti.draw(*effect, now);
+    for (const engine::SceneObject* hint : scene.hints) noted([&] { hints.draw(*hint, now); });
+    // Hints pulse with the clock.
+    animating_ = animating_ || !scene.hints.empty();
     if (debugLines_) debug(runtime, painter, view);
+}
+
+void SceneRenderer::overlay(engine::Runtime& runtime, Painter& painter, const WorldView& view,
+                            const SceneInventory& scene) {
+    const double now = runtime.time();
+    ConfettiPainter confetti(painter, view);
+    for (const engine::ParticleEffect* effect : scene.effects) {
+        confetti.draw(*effect, now);
+        animating_ = animating_ || playing(*effect, now);
+    }
 }
 
 void SceneRenderer::debug(engine::Runtime& runtime, Painter& painter, const WorldView& view) {
@@ -81,13 +252,47 @@ void SceneRenderer::debug(engine::Runtime& runtime, Painter& painter, const Worl
     }
 }
 
-void SceneRenderer::draw() {
+void SceneRenderer::clear() {
     SDL_SetRenderDrawColor(renderer_, byte(backdrop_.x), byte(backdrop_.y), byte(backdrop_.z), 255);
     SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    list_.submit(renderer_);
-    drawn_ = prepared_;
-    drawnAny_ = true;
+}
+
+// The still part into its texture; without one (no target textures), the
+// frame is drawn in order instead.
+void SceneRenderer::renderCache() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const glm::vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    if (!cache_ || size != cacheSize_) {
+        cache_.reset(
+            SDL_CreateTexture(renderer_, cacheFormat_, SDL_TEXTUREACCESS_TARGET, width, height));
+        cacheSize_ = size;
+        if (cache_) SDL_SetTextureBlendMode(cache_.get(), SDL_BLENDMODE_NONE);
+    }
+    if (!cache_ || SDL_SetRenderTarget(renderer_, cache_.get()) != 0) {
+        cache_.reset();
+        return;
+    }
+    clear();
+    board_.submit(renderer_);
+    widgets_.submit(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    cacheStale_ = false;
+}
+
+void SceneRenderer::draw() {
+    if (!inOrder_ && cacheStale_) renderCache();
+    if (inOrder_ || !cache_) {
+        clear();
+        board_.submit(renderer_);
+        moving_.submit(renderer_);
+        widgets_.submit(renderer_);
+    } else {
+        SDL_RenderCopy(renderer_, cache_.get(), nullptr, nullptr);
+        moving_.submit(renderer_);
+    }
+    overlay_.submit(renderer_);
 }
 
 }  // namespace frontend

@@ -1,16 +1,25 @@
-// Draws what the runtime's scenes hold onto an SDL renderer: the backdrop,
-// the board, snakes, hands and confetti in world space, then the widgets in
-// hierarchy order. A frame is laid out first so an unchanged one can be skipped.
+// Draws what the runtime's scenes hold onto an SDL renderer, in three parts:
+// the still part (the backdrop, the board, the widgets), drawn once into a
+// cached texture and again only when it changes; the moving part (snakes,
+// cursors, hands, lines), drawn over the copied cache; and an overlay
+// (confetti) above everything. Where a moving thing crosses a widget, the
+// frame is drawn in order instead, so widgets stay on top.
+//
+// A new drawn thing is one painter called from stillBoard(), moving() or
+// overlay(), depending on whether it moves on its own.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "frontend/DrawList.h"
 #include "frontend/RawImageCache.h"
+#include "frontend/SdlHandles.h"
 #include "frontend/TextCache.h"
 
 namespace engine {
@@ -26,28 +35,58 @@ class WorldView;
 
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, engine::Log& log);
+    // `software`: draw opaque fills without blending (SDL's software
+    // renderer); `cacheFormat`: the target's pixel format, so that copying
+    // the cache is a plain copy.
+    SceneRenderer(SDL_Renderer* renderer, engine::Log& log, bool software,
+                  Uint32 cacheFormat = SDL_PIXELFORMAT_ARGB8888);
 
-    // Lays the frame out; true when it differs from the last frame drawn.
+    // Lays the frame out; true when it looks different from the last one drawn.
     bool prepare(engine::Runtime& runtime);
-    // Clears the target and draws the prepared frame.
+    // Draws the prepared frame onto the renderer's target.
     void draw();
-    void setDebugLines(bool shown) { debugLines_ = shown; }
+    // True when the last prepared frame shows something that moves with the
+    // clock alone (a tutorial hand, confetti, a snake's hit shake).
+    bool animating() const { return animating_; }
+    // Draws everything again next time (after the window's pixels were lost).
+    void invalidate() { stillKey_ = 0; }
+    void setDebugLines(bool shown) {
+        debugLines_ = shown;
+        invalidate();
+    }
     bool debugLines() const { return debugLines_; }
 
 private:
-    void world(engine::Runtime& runtime, Painter& painter, const WorldView& view,
-               const SceneInventory& scene);
+    void stillBoard(Painter& painter, const WorldView& view, const SceneInventory& scene);
+    void stillWidgets(Painter& painter, const SceneInventory& scene);
+    void moving(engine::Runtime& runtime, Painter& painter, const WorldView& view,
+                const SceneInventory& scene);
+    void overlay(engine::Runtime& runtime, Painter& painter, const WorldView& view,
+                 const SceneInventory& scene);
     void debug(engine::Runtime& runtime, Painter& painter, const WorldView& view);
+    std::uint64_t stillKeyOf(engine::Runtime& runtime, const SceneInventory& scene) const;
+    bool crossesWidgets() const;
+    void renderCache();
+    void clear();
 
     SDL_Renderer* renderer_;
+    Uint32 cacheFormat_;
     TextCache text_;
     RawImageCache rawImages_;
-    DrawList list_;
+    DrawList board_;
+    DrawList widgets_;
+    DrawList moving_;
+    DrawList overlay_;
+    std::vector<DrawList::Box> widgetBoxes_;
+    std::vector<DrawList::Box> movingBoxes_;
+    TextureHandle cache_;
+    glm::vec2 cacheSize_{0.0f};
     glm::vec4 backdrop_{0.1f, 0.12f, 0.16f, 1.0f};
-    std::uint64_t prepared_ = 0;
-    std::uint64_t drawn_ = 0;
-    bool drawnAny_ = false;
+    std::uint64_t stillKey_ = 0;
+    std::uint64_t looksSeen_ = 0;
+    bool cacheStale_ = true;
+    bool inOrder_ = false;
+    bool animating_ = false;
     bool debugLines_ = false;
 };
 

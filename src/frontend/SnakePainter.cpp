@@ -53,6 +53,7 @@ SnakePainter::Body SnakePainter::bodyOf(const engine::LineDrawer& line, int orde
     const int given = look ? look->variant : 0;
     body.variant = given >= 1 && given <= variants ? given : order % variants + 1;
     if (hitRaised(line.object())) {
+        shaking_ = true;
         const float wave = static_cast<float>(std::sin(time_ * 70.0));
         const glm::vec2 shake{view_.pixels(0.07f) * wave, 0.0f};
         for (glm::vec2& point : body.points) point += shake;

@@ -27,6 +27,8 @@ public:
 
     void draw(const std::vector<const engine::LineDrawer*>& snakes);
     void cursor(const engine::SceneObject& cursor);
+    // True once a drawn snake shook from a hit (it moves with the clock).
+    bool shaking() const { return shaking_; }
 
 private:
     struct Body {
@@ -44,6 +46,7 @@ private:
     Painter& painter_;
     const WorldView& view_;
     double time_;
+    mutable bool shaking_ = false;
 };
 
 }  // namespace frontend

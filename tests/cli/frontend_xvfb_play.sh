@@ -115,7 +115,8 @@ stop
 
 # Escape on the home screen quits by itself.
 start 0
-xdotool key --window "$window" Escape
+# The window may be gone before xdotool sends the key's release.
+xdotool key --window "$window" Escape 2> /dev/null || true
 for _ in $(seq 1 100); do kill -0 "$game_pid" 2> /dev/null || break; sleep 0.05; done
 if kill -0 "$game_pid" 2> /dev/null; then fail "Escape on the home screen did not quit"; fi
 status=0

@@ -1,0 +1,36 @@
+// Picks how the window draws. A GPU renderer where the machine has a GPU;
+// where OpenGL would only be a CPU rasteriser (llvmpipe, softpipe), or there
+// is no GPU at all, SDL's software renderer drawing straight into the
+// window's framebuffer, which starts at once and costs less per frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "frontend/RendererPreference.h"
+#include "frontend/SdlHandles.h"
+
+namespace frontend {
+
+class RendererPick {
+public:
+    struct Made {
+        RendererHandle renderer;
+        bool software = true;
+        // What was picked and why, for the verbose log.
+        std::string description;
+    };
+
+    // Throws FrontendError when no renderer can be made, or when a forced
+    // GPU renderer cannot be.
+    static Made make(SDL_Window* window, RendererPreference preference);
+
+private:
+    static Made software(SDL_Window* window, std::string reason);
+    static RendererHandle gpu(SDL_Window* window);
+    static std::string glRendererName();
+    static std::string noGpuReason();
+};
+
+}  // namespace frontend
