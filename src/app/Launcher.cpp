@@ -37,8 +37,9 @@ std::unique_ptr<engine::Runtime> Launcher::makeRuntime(const Options& options,
     const ScreenSize screen = options.screenSize();
     settings.screenSize = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
     settings.seed = options.seed.value_or(clockSeed());
-    // A headless run keeps pace with the network while downloads are in flight.
-    if (options.headless) settings.downloads.pollWaitMilliseconds = 1000 / options.fps;
+    // A headless run waits for its downloads and videos, so that a script
+    // plays out the same on a loaded machine as on an idle one.
+    settings.pacing.lockstep = options.headless;
     settings.network = options.network == NetworkChoice::On    ? engine::NetworkMode::Online
                        : options.network == NetworkChoice::Off ? engine::NetworkMode::Offline
                                                                : engine::NetworkMode::Detect;

@@ -21,6 +21,7 @@ Runtime::Runtime(RuntimeSettings settings)
       random_(settings.seed),
       host_(std::make_unique<DesktopHostActivity>()),
       downloads_(log_, settings.downloads),
+      pacing_(settings.pacing),
       network_(settings.network),
       opener_(log_, settings.openCommand),
       persistent_(std::make_unique<Scene>(*this, persistentBuildIndex, "Survivors")),
@@ -153,7 +154,11 @@ void Runtime::frame(double unscaledSeconds) {
     pointer_.route();
     components_.runSetUps();
     components_.runTicks();
-    downloads_.poll();
+    if (pacing_.lockstep) {
+        downloads_.finishAll();
+    } else {
+        downloads_.poll();
+    }
     components_.runDueWork(time_, frame_);
     components_.runLateTicks();
     flushDestroyed();

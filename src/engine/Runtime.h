@@ -18,6 +18,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/DataFolder.h"
 #include "engine/DebugDraw.h"
+#include "engine/FramePacing.h"
 #include "engine/HitRecord.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -52,6 +53,7 @@ struct RuntimeSettings {
     glm::vec2 screenSize{1080.0f, 1920.0f};
     std::uint64_t seed = 1;
     DownloadSettings downloads;
+    FramePacing pacing;
     NetworkMode network = NetworkMode::Detect;
     std::string openCommand = AddressOpener::defaultCommand;
 };
@@ -82,8 +84,10 @@ public:
     void setHost(std::unique_ptr<HostActivity> host);
     // Calls a method of the host activity by name (traced as "host METHOD").
     void callHost(std::string_view method);
-    // Web downloads, polled once per frame before the routines run.
+    // Web downloads, polled once per frame before the routines run (in
+    // lockstep the poll waits for every transfer in flight).
     WebDownloader& downloads() { return downloads_; }
+    const FramePacing& pacing() const { return pacing_; }
     Reachability& network() { return network_; }
     // Hands a web or store address to the browser (traced as "open ADDRESS").
     bool openAddress(std::string_view address) { return opener_.open(address); }
@@ -163,6 +167,7 @@ private:
     std::unique_ptr<PreferencesStore> prefs_;
     std::unique_ptr<HostActivity> host_;
     WebDownloader downloads_;
+    FramePacing pacing_;
     Reachability network_;
     AddressOpener opener_;
     DataFolder dataFolder_;

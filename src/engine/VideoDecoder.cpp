@@ -180,17 +180,25 @@ bool VideoDecoder::finished() const {
     return ended_ && frames_.empty();
 }
 
-std::optional<VideoFrame> VideoDecoder::takeDue(double seconds) {
+bool VideoDecoder::awaitFirstFrame(Clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    progress_.wait_until(lock, deadline, [&] { return ready_ || ended_; });
+    return ready_;
+}
+
+std::optional<VideoFrame> VideoDecoder::takeDue(double seconds, Clock::time_point deadline) {
     std::optional<VideoFrame> latest;
-    {
-        std::lock_guard lock(mutex_);
-        while (!frames_.empty()) {
-            if (frames_.front().due > seconds) break;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        while (!frames_.empty() && frames_.front().due <= seconds) {
             latest = std::move(frames_.front());
             frames_.pop_front();
+            space_.notify_all();
         }
+        // A frame not yet due is decoded: every frame due by now is taken.
+        if (!frames_.empty() || ended_) break;
+        if (progress_.wait_until(lock, deadline) == std::cv_status::timeout) break;
     }
-    if (latest) space_.notify_all();
     return latest;
 }
 
@@ -200,6 +208,7 @@ bool VideoDecoder::push(VideoFrame frame) {
     if (stopping_) return false;
     frames_.push_back(std::move(frame));
     ready_ = true;
+    progress_.notify_all();
     return true;
 }
 
@@ -207,6 +216,7 @@ void VideoDecoder::fail(std::string why) {
     std::lock_guard lock(mutex_);
     error_ = std::move(why);
     ended_ = true;
+    progress_.notify_all();
 }
 
 // Reads packets, decodes and converts every picture, and starts over at the
@@ -245,6 +255,7 @@ void VideoDecoder::run() {
     }
     std::lock_guard lock(mutex_);
     ended_ = true;
+    progress_.notify_all();
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 // Decodes a video held in memory on a worker thread with FFmpeg (libavformat,
 // libavcodec, libswscale) into RGBA frames no larger than a size limit. The
 // frame loop takes the frames that are due; the worker keeps a few ready and
-// waits while they are not taken. Sound is not decoded.
+// waits while they are not taken. Sound is not decoded. A frame loop in
+// lockstep waits for the worker instead of taking what happens to be ready.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -20,6 +22,7 @@ namespace engine {
 
 class VideoDecoder {
 public:
+    using Clock = std::chrono::steady_clock;
     static constexpr std::size_t framesAhead = 4;
 
     VideoDecoder(std::vector<std::uint8_t> file, bool loop, int maxSide);
@@ -29,12 +32,18 @@ public:
 
     // True once the first frame is ready.
     bool ready() const;
+    // Waits until the first frame is ready or the decoding has failed, until
+    // `deadline` at the latest; answers ready().
+    bool awaitFirstFrame(Clock::time_point deadline);
     // Why the video cannot be decoded, or empty.
     std::string error() const;
     // True when the last frame of a video that does not loop has been taken.
     bool finished() const;
     // Takes every frame due by `seconds` of playing and answers the latest.
-    std::optional<VideoFrame> takeDue(double seconds);
+    // Until `deadline` it waits for the worker to decode past `seconds` (or to
+    // end), so that the answer does not depend on the worker's speed; with a
+    // deadline already past it takes what is there.
+    std::optional<VideoFrame> takeDue(double seconds, Clock::time_point deadline = {});
 
     // The decoding itself, run on the worker; public for the helper that
     // holds FFmpeg's state.
@@ -51,6 +60,7 @@ private:
     int maxSide_;
     mutable std::mutex mutex_;
     std::condition_variable space_;
+    std::condition_variable progress_;
     std::deque<VideoFrame> frames_;
     std::string error_;
     bool ready_ = false;

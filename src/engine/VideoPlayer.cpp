@@ -1,8 +1,8 @@
 #include "engine/VideoPlayer.h"
 
+#include "engine/NumberText.h"
 #include "engine/RawImageDisplay.h"
 #include "engine/Runtime.h"
-#include "engine/VideoDecoder.h"
 
 namespace engine {
 
@@ -58,6 +58,21 @@ void VideoPlayer::startDecoding() {
     const auto download = std::move(download_);
     if (download->failed()) return fail(download->error());
     decoder_ = std::make_unique<VideoDecoder>(download->bytes(), isLooping, maxSide);
+    // In lockstep the first picture is ready on this frame, or the video
+    // fails on it (a decoding error is reported by the tick).
+    const FramePacing& pacing = runtime().pacing();
+    if (!pacing.lockstep || decoder_->awaitFirstFrame(waitDeadline())) return;
+    if (!decoder_->error().empty()) return;
+    decoder_.reset();
+    fail("no picture within " + numberText(pacing.preparationBoundSeconds) + " s");
+}
+
+VideoDecoder::Clock::time_point VideoPlayer::waitDeadline() {
+    const FramePacing& pacing = runtime().pacing();
+    if (!pacing.lockstep) return {};
+    return VideoDecoder::Clock::now() +
+           std::chrono::duration_cast<VideoDecoder::Clock::duration>(
+               std::chrono::duration<double>(pacing.preparationBoundSeconds));
 }
 
 void VideoPlayer::tick() {
@@ -75,7 +90,7 @@ void VideoPlayer::tick() {
 }
 
 void VideoPlayer::showDueFrames() {
-    std::optional<VideoFrame> latest = decoder_->takeDue(clock_);
+    std::optional<VideoFrame> latest = decoder_->takeDue(clock_, waitDeadline());
     if (!latest) return;
     shownSeconds_ = latest->seconds;
     if (output_) output_->setPixels(latest->width, latest->height, std::move(latest->rgba));

@@ -2,19 +2,20 @@
 // runtime's downloader and starts decoding it on a worker; once the first
 // picture is ready it is prepared, and playing hands the pictures that are
 // due to a raw-image display in the frame loop, in scaled game time. Sound
-// tracks are not played.
+// tracks are not played. In lockstep the frame that starts the decoding waits
+// for the first picture, and each frame waits for the pictures due in it.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/VideoDecoder.h"
 #include "engine/WebDownload.h"
 
 namespace engine {
 
 class RawImageDisplay;
-class VideoDecoder;
 
 class VideoPlayer : public Component {
 public:
@@ -55,6 +56,8 @@ private:
     void fail(const std::string& why);
     void startDecoding();
     void showDueFrames();
+    // How long this frame may wait for the decoder: not at all in real time.
+    VideoDecoder::Clock::time_point waitDeadline();
 
     RawImageDisplay* output_ = nullptr;
     std::shared_ptr<const WebDownload> download_;

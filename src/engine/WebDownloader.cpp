@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr long maxRedirects = 5;
+constexpr int maxWaitMilliseconds = 100;
 
 void initialiseCurlOnce() {
     static std::once_flag once;
@@ -97,16 +98,31 @@ std::shared_ptr<const WebDownload> WebDownloader::start(const std::string& addre
 }
 
 void WebDownloader::poll() {
+    dropUnawaited();
+    if (!transfers_.empty()) advance();
+}
+
+void WebDownloader::finishAll() {
+    dropUnawaited();
     if (transfers_.empty()) return;
-    auto* multi = static_cast<CURLM*>(multi_);
-    // Nobody waits for these any more (their routine ended with its object).
+    advance();
+    while (!transfers_.empty()) {
+        // Sleeps until a socket is ready or libcurl's next timer (a timeout
+        // among them) is due, whichever comes first.
+        curl_multi_wait(static_cast<CURLM*>(multi_), nullptr, 0, maxWaitMilliseconds, nullptr);
+        advance();
+    }
+}
+
+// Nobody waits for these any more (their routine ended with its object).
+void WebDownloader::dropUnawaited() {
     for (std::size_t i = transfers_.size(); i-- > 0;) {
         if (transfers_[i]->download.use_count() == 1) remove(*transfers_[i]);
     }
-    if (transfers_.empty()) return;
-    if (settings_.pollWaitMilliseconds > 0) {
-        curl_multi_wait(multi, nullptr, 0, settings_.pollWaitMilliseconds, nullptr);
-    }
+}
+
+void WebDownloader::advance() {
+    auto* multi = static_cast<CURLM*>(multi_);
     int running = 0;
     curl_multi_perform(multi, &running);
     int queued = 0;

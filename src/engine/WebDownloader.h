@@ -1,7 +1,8 @@
 // Web downloads on libcurl's multi interface: the runtime polls every transfer
-// once per frame, so no thread of the game ever blocks or locks. Only http and
-// https addresses are fetched; a body over the size cap or a transfer past the
-// timeout ends as an error.
+// once per frame, so no thread of the game ever locks. In real time a poll
+// never blocks; in lockstep the runtime finishes every transfer in flight
+// instead. Only http and https addresses are fetched; a body over the size
+// cap or a transfer past the timeout ends as an error.
 #pragma once
 
 #include <cstddef>
@@ -18,10 +19,6 @@ class Log;
 struct DownloadSettings {
     std::size_t maxBytes = 32u * 1024u * 1024u;
     double timeoutSeconds = 30.0;
-    // How long one poll may wait for network activity while transfers are in
-    // flight: 0 in the window (the frame pacer sleeps), a frame's length in
-    // headless runs so that they keep pace with the network.
-    int pollWaitMilliseconds = 0;
 };
 
 class WebDownloader {
@@ -35,8 +32,11 @@ public:
     std::shared_ptr<const WebDownload> start(const std::string& address);
     // Moves every transfer on and completes the finished ones (traced as
     // "download done ADDRESS BYTES ERROR"). Transfers nobody awaits any more
-    // are dropped.
+    // are dropped. Never blocks.
     void poll();
+    // Like poll, but blocks until every transfer in flight has completed;
+    // each ends by its timeout at the latest.
+    void finishAll();
     std::size_t inFlight() const { return transfers_.size(); }
     const DownloadSettings& settings() const { return settings_; }
     // New limits for the downloads started from now on.
@@ -45,6 +45,9 @@ public:
 private:
     struct Transfer;
 
+    void dropUnawaited();
+    // One step of every transfer; completes the ones that finished.
+    void advance();
     void finish(Transfer& transfer, int curlCode);
     void complete(WebDownload& download);
     void remove(Transfer& transfer);

@@ -32,7 +32,8 @@ protected:
 
     using Builder = std::function<void(Scene&)>;
 
-    EngineFixture() : dataFolder_(makeDataFolder()), runtime_(std::make_unique<Runtime>()) {
+    explicit EngineFixture(RuntimeSettings settings = {})
+        : dataFolder_(makeDataFolder()), runtime_(std::make_unique<Runtime>(settings)) {
         runtime_->log().setKeepLines(true);
         runtime_->log().setTracing(true);
         runtime_->openPreferences(dataFolder_.string());

@@ -37,6 +37,8 @@ public:
 
 class DownloadTest : public EngineFixture {
 protected:
+    explicit DownloadTest(RuntimeSettings settings = {}) : EngineFixture(settings) {}
+
     Fetcher& fetch(const std::string& address) {
         Fetcher* fetcher = nullptr;
         start([&](Scene& scene) {
@@ -101,7 +103,6 @@ protected:
         DownloadSettings limits;
         limits.maxBytes = 1000;
         limits.timeoutSeconds = 0.3;
-        limits.pollWaitMilliseconds = 5;
         runtime().downloads().configure(limits);
     }
 };
@@ -119,6 +120,70 @@ TEST_F(LimitedDownloadTest, ASlowServerRunsPastTheTimeout) {
     server.serve("/slow.xml", LocalHttpServer::Response{"<GameData/>", 200, "text/xml", 2000ms});
     const Fetcher& fetcher = fetch(server.address("/slow.xml"));
     EXPECT_EQ(fetcher.result->error(), "timed out after 0.3 s");
+}
+
+// A window's frame never waits for the network: the answer comes on a later
+// frame, whenever the server sends it.
+TEST_F(DownloadTest, InRealTimeAFrameDoesNotWaitForTheServer) {
+    server.serve("/slow.xml", LocalHttpServer::Response{"<GameData/>", 200, "text/xml", 2000ms});
+    Fetcher* fetcher = nullptr;
+    start([&](Scene& scene) {
+        fetcher = &scene.createObject("Fetcher").addComponent<Fetcher>();
+        fetcher->address = server.address("/slow.xml");
+    });
+    step(2);
+    EXPECT_FALSE(fetcher->result);
+    EXPECT_EQ(runtime().downloads().inFlight(), 1u);
+}
+
+// In lockstep a frame waits for the downloads in flight, so each answer lands
+// on a frame that does not depend on how fast the server is; a server past the
+// timeout still ends in the timeout error.
+class LockstepDownloadTest : public DownloadTest {
+protected:
+    LockstepDownloadTest() : DownloadTest(lockstep()) {}
+
+    static RuntimeSettings lockstep() {
+        RuntimeSettings settings;
+        settings.pacing.lockstep = true;
+        settings.downloads.timeoutSeconds = 0.3;
+        return settings;
+    }
+};
+
+TEST_F(LockstepDownloadTest, AnswersLandOnTheSameFrameHoweverLateTheServerIs) {
+    struct Case {
+        std::string path;
+        std::chrono::milliseconds delay;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {"/prompt.xml", 0ms, ""},
+        {"/late.xml", 250ms, ""},
+        {"/stuck.xml", 3000ms, "timed out after 0.3 s"},
+    };
+    std::vector<Fetcher*> fetchers;
+    for (const Case& test : cases) {
+        server.serve(test.path,
+                     LocalHttpServer::Response{"<GameData/>", 200, "text/xml", test.delay});
+    }
+    start([&](Scene& scene) {
+        for (const Case& test : cases) {
+            fetchers.push_back(&scene.createObject("Fetcher").addComponent<Fetcher>());
+            fetchers.back()->address = server.address(test.path);
+        }
+    });
+    step();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Fetcher& fetcher = *fetchers[i];
+        ASSERT_TRUE(fetcher.result) << cases[i].path;
+        EXPECT_EQ(fetcher.result->error(), cases[i].error) << cases[i].path;
+        EXPECT_EQ(fetcher.resumedOnFrame, 1) << cases[i].path;
+        const std::string bytes = cases[i].error.empty() ? " 11 " : " 0 ";
+        EXPECT_EQ(
+            runtime().log().frameOf("download done " + fetcher.address + bytes + cases[i].error), 0)
+            << cases[i].path;
+    }
 }
 
 TEST(PictureDecoderTest, APngBecomesPixelsFromTheTopRow) {

@@ -44,7 +44,7 @@ protected:
         ::chmod(recorder_.c_str(), 0755);
         settings.seed = 11;
         settings.network = engine::NetworkMode::Online;
-        settings.downloads.pollWaitMilliseconds = 20;  // a loaded machine still keeps up
+        settings.pacing.lockstep = true;  // as in a headless run
         settings.downloads.timeoutSeconds = 5.0;
         settings.openCommand = recorder_.string();
     }
@@ -139,6 +139,7 @@ private:
     static constexpr int ownSceneIndex = 5;
 
     void startOn(int scene, bool load) {
+        runtime_.reset();  // a test that starts again ends the first run first
         runtime_ = std::make_unique<engine::Runtime>(settings);
         runtime_->log().setKeepLines(true);
         runtime_->log().setTracing(true);

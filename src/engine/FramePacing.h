@@ -1,0 +1,18 @@
+// How the frame loop treats the work that runs beside it: downloads and the
+// preparation of a video. In real time (the window) a frame never waits for
+// it, and each piece completes on whichever frame is running when it is
+// done. In lockstep (headless runs) a frame does not go on while work it
+// started is in flight, so each completion lands on a frame that depends
+// only on what the game did, never on the machine's speed.
+#pragma once
+
+namespace engine {
+
+struct FramePacing {
+    bool lockstep = false;
+    // In lockstep, the longest a frame waits for a video's first picture
+    // before the video fails (a download's wait is bounded by its timeout).
+    double preparationBoundSeconds = 10.0;
+};
+
+}  // namespace engine
