@@ -34,6 +34,9 @@ png(sys.argv[1] + "/first.png", 60, 80, (230, 20, 200))
 png(sys.argv[1] + "/second.png", 60, 80, (20, 230, 60))
 PY
 
+# The log exists before the server starts: the background shell may open it
+# only after the first look for the port.
+: > "$work/server.log"
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$work/site" > "$work/server.log" 2>&1 &
 server_pid=$!
 port=
