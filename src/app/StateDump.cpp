@@ -71,19 +71,14 @@ Json prefsEntries(engine::PreferencesStore& prefs) {
     return all;
 }
 
+Json staticValue(const engine::StaticsRegistry::Value& value) {
+    if (const auto* real = std::get_if<double>(&value)) return number(*real);
+    return std::visit([](auto plain) { return Json(plain); }, value);
+}
+
 Json staticsEntries(const engine::StaticsRegistry& statics) {
     Json all = Json::object();
-    for (const auto& [name, read] : statics.entries()) {
-        std::visit(
-            [&](auto value) {
-                if constexpr (std::is_same_v<decltype(value), double>) {
-                    all[name] = number(value);
-                } else {
-                    all[name] = value;
-                }
-            },
-            read());
-    }
+    for (const auto& [name, read] : statics.entries()) all[name] = staticValue(read());
     return all;
 }
 
