@@ -82,8 +82,10 @@ public:
                         double period) {
         const engine::Input& input = runtime.input();
         const std::uint64_t looks = runtime.changes().looks();
-        const bool busy = looks != looks_ || window.hadEvents() || window.animating() ||
-                          input.pointerHeld() || !input.touches().empty();
+        const bool active = looks != looks_ || window.hadEvents() || input.pointerHeld() ||
+                            !input.touches().empty();
+        const bool busy = active || window.animating();
+        animationOnly_ = !active && window.animating() && runtime.nextDueTime() > runtime.time();
         looks_ = looks;
         quiet_ = busy ? 0 : quiet_ + 1;
         if (quiet_ < quietFramesToSleep) return 0.0;
@@ -93,8 +95,12 @@ public:
         return seconds > period ? seconds - period : 0.0;
     }
 
+    // True when the last frame only had clock-driven drawing to show.
+    bool animationOnly() const { return animationOnly_; }
+
 private:
     std::uint64_t looks_;
+    bool animationOnly_ = false;
     int quiet_ = 0;
 };
 
@@ -121,7 +127,7 @@ void playFrames(engine::Runtime& runtime, frontend::GameWindow& window, SoundHoo
             window.waitForEvent(sleep);
             runtime.skipIdleTime(pacer.endIdle());
         } else {
-            pacer.waitForNextFrame(window.minimised());
+            pacer.waitForNextFrame(window.minimised(), idle.animationOnly());
         }
     }
 }

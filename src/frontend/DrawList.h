@@ -38,7 +38,11 @@ public:
         }
     };
 
-    explicit DrawList(bool opaqueApart = false) : opaqueApart_(opaqueApart) {}
+    // `softEdges` false: shapes come without their one-pixel fading edge,
+    // for things in motion on a software renderer, where each blended
+    // triangle costs a surface of its own.
+    explicit DrawList(bool opaqueApart = false, bool softEdges = true)
+        : opaqueApart_(opaqueApart), softEdges_(softEdges) {}
 
     // Empties the list but keeps its memory for the next frame.
     void clear() { used_ = 0; }
@@ -53,9 +57,11 @@ public:
     Box boundsSince(Mark mark) const;
     bool empty() const;
     bool opaqueApart() const { return opaqueApart_; }
+    bool softEdges() const { return softEdges_; }
 
 private:
     bool opaqueApart_;
+    bool softEdges_;
     std::vector<Batch> batches_;
     std::size_t used_ = 0;
 };

@@ -28,10 +28,14 @@ double FramePacer::endIdle() {
     return std::max(slept, 0.0);
 }
 
-void FramePacer::waitForNextFrame(bool hidden) {
-    const Clock::duration period = hidden ? std::chrono::duration_cast<Clock::duration>(
-                                                std::chrono::duration<double>(1.0 / hiddenFps))
-                                          : period_;
+void FramePacer::waitForNextFrame(bool hidden, bool animationOnly) {
+    const auto every = [](int fps) {
+        return std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / fps));
+    };
+    const Clock::duration period = hidden          ? every(hiddenFps)
+                                   : animationOnly ? std::max(period_, every(animationFps))
+                                                   : period_;
     due_ += period;
     const Clock::time_point now = Clock::now();
     // Far behind (a stall, or vsync already waited): start counting afresh.

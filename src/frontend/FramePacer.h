@@ -12,13 +12,16 @@ public:
     static constexpr double maxFrameSeconds = 0.1;
     // Frames per second while the window is minimised.
     static constexpr int hiddenFps = 10;
+    // Frames per second at most while only clock-driven drawing moves (a
+    // tutorial hand, confetti) and nothing else happens.
+    static constexpr int animationFps = 30;
 
     explicit FramePacer(int fps);
 
     // Real seconds since the previous call (the first call gives one period).
     double frameSeconds();
     // Sleeps until the next frame is due; `hidden` slows the pace.
-    void waitForNextFrame(bool hidden);
+    void waitForNextFrame(bool hidden, bool animationOnly = false);
     // After the loop slept for an event: the real seconds slept beyond one
     // frame, which the game's clock must skip; the next frame is one period.
     double endIdle();

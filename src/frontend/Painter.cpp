@@ -106,6 +106,7 @@ void Painter::polygon(std::span<const glm::vec2> outline, glm::vec4 colour) {
         for (const glm::vec2& point : points) fill.vertices.push_back(vertex(point, colour));
         fan(fill, first, count);
     }
+    if (!list_.softEdges()) return;
     DrawList::Batch& edge = fringe();
     const int inner = static_cast<int>(edge.vertices.size());
     for (const glm::vec2& point : points) edge.vertices.push_back(vertex(point, colour));
@@ -172,7 +173,7 @@ void Painter::disc(glm::vec2 centre, float radius, glm::vec4 colour, bool edged)
         circleLoop(fill, centre, radius, segments, colour);
         fan(fill, rim, segments);
     }
-    if (!edged) return;
+    if (!edged || !list_.softEdges()) return;
     DrawList::Batch& edge = fringe();
     const int rim = static_cast<int>(edge.vertices.size());
     circleLoop(edge, centre, radius, segments, colour);
@@ -192,6 +193,7 @@ void Painter::ring(glm::vec2 centre, float radius, float thickness, glm::vec4 co
         circleLoop(fill, centre, outer, segments, colour);
         loopStrip(fill, first, first + segments, segments);
     }
+    if (!list_.softEdges()) return;
     DrawList::Batch& edge = fringe();
     const int first = static_cast<int>(edge.vertices.size());
     circleLoop(edge, centre, std::max(inner - feather, 0.0f), segments, transparent(colour));
@@ -209,10 +211,15 @@ void Painter::line(std::span<const glm::vec2> points, float width, glm::vec4 col
     for (std::size_t i = 0; i + 1 < kept.size(); ++i) segment(kept[i], kept[i + 1], half, colour);
     // Caps get a soft edge; where the software renderer pays for every
     // blended triangle, the joins between segments (mostly under the body)
-    // are filled without one.
+    // are filled without one. A join where the stroke runs on nearly straight
+    // needs no disc at all: the gap it would fill is under half a pixel.
     const bool lean = list_.opaqueApart();
+    const float straight = std::cos(std::min(1.0f / std::max(half, 1.0f), 0.1f));
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const bool cap = i == 0 || i + 1 == kept.size();
+        if (!cap && glm::dot(glm::normalize(kept[i] - kept[i - 1]),
+                             glm::normalize(kept[i + 1] - kept[i])) >= straight)
+            continue;
         disc(kept[i], half, colour, cap || !lean);
     }
 }
@@ -229,6 +236,7 @@ void Painter::segment(glm::vec2 a, glm::vec2 b, float half, glm::vec4 colour) {
         fill.indices.insert(fill.indices.end(),
                             {base, base + 1, base + 2, base, base + 2, base + 3});
     }
+    if (!list_.softEdges()) return;
     DrawList::Batch& edge = fringe();
     const int base = static_cast<int>(edge.vertices.size());
     for (const float side : {-1.0f, 1.0f}) {

@@ -107,7 +107,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Log& log, bool soft
       rawImages_(renderer),
       board_(software),
       widgets_(software),
-      moving_(software),
+      moving_(software, !software),
       overlay_(software) {}
 
 std::uint64_t SceneRenderer::stillKeyOf(engine::Runtime& runtime,
