@@ -19,6 +19,7 @@ namespace app {
 
 namespace {
 constexpr const char* versionText = "snakegrid 0.1.0";
+constexpr const char* userAgent = "snakegrid/0.1.0";
 
 RunEnd::ScreenshotWriter headlessScreenshot(engine::Runtime& runtime) {
     return [&runtime](const std::string& path, std::string& error) {
@@ -37,6 +38,7 @@ std::unique_ptr<engine::Runtime> Launcher::makeRuntime(const Options& options,
     const ScreenSize screen = options.screenSize();
     settings.screenSize = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
     settings.seed = options.seed.value_or(clockSeed());
+    settings.downloads.userAgent = userAgent;
     // A headless run waits for its downloads and videos, so that a script
     // plays out the same on a loaded machine as on an idle one.
     settings.pacing.lockstep = options.headless;

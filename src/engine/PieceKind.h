@@ -10,9 +10,9 @@ enum class PieceKind {
     Free = 2,        // publishes its free directions, snaps on contact
     Keys = 3,        // steps a cell per held W/A/S/D
     Pointer = 4,     // follows the pointer; lives in screen pixels
-    Follow = 5,      // the head of a follow-the-leader snake
-    FollowPart = 6,  // a body part of a follow-the-leader snake
-    Placement = 7,   // moves the "Player" object onto the cell it touches
+    Follow = 5,      // the head of a follow-the-leader chain
+    FollowPart = 6,  // a part of a follow-the-leader chain
+    Placement = 7,   // moves the tagged piece onto the cell it touches
 };
 
 }  // namespace engine

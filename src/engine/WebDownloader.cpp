@@ -91,7 +91,8 @@ std::shared_ptr<const WebDownload> WebDownloader::start(const std::string& addre
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "snakegrid/0.1");
+    if (!settings_.userAgent.empty())
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, settings_.userAgent.c_str());
     curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
     transfers_.push_back(std::move(transfer));
     return download;

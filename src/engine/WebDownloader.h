@@ -19,6 +19,8 @@ class Log;
 struct DownloadSettings {
     std::size_t maxBytes = 32u * 1024u * 1024u;
     double timeoutSeconds = 30.0;
+    // Sent with every request; empty sends none. The application names itself.
+    std::string userAgent;
 };
 
 class WebDownloader {

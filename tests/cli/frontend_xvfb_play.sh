@@ -24,15 +24,8 @@ fail() {
     exit 1
 }
 
-display=""
-for n in $(seq 120 250); do
-    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1024x1024x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 200); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
-export DISPLAY="$display"
+source "$SOURCE_DIR/tests/support/xvfb.sh"
+start_xvfb 1024x1024 || fail "Xvfb did not start"
 
 # A 4x3 board: the snake's head on cell 1,1, the exit two cells to its right.
 mkdir -p "$work/levels"
