@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -93,6 +94,10 @@ private:
                 if (stopping_) return;
                 continue;
             }
+            // A client that connects and never asks must not hold the
+            // teardown's join forever.
+            const timeval patience{5, 0};
+            ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
             std::lock_guard lock(mutex_);
             workers_.emplace_back([this, connection] { answer(connection); });
         }
