@@ -140,8 +140,10 @@ level_cpu=$(cpu_over "$game_pid")
   echo "mouseup 1"
 } >"$work/win.xdo"
 xdotool - <"$work/win.xdo"
-sleep 4
-grep -q "Victory\|victory\|level complete\|Level complete" "$work/level.log" || true
+grep -q "SnakeEscaped From the Box" "$work/level.log" ||
+  { echo "window_cost: the drag did not win level 4"; cat "$work/level.log"; exit 1; }
+# The victory window comes four seconds after the win; rest on it after that.
+sleep 6
 victory_cpu=$(cpu_over "$game_pid")
 xdotool mousemove 0 0 >/dev/null
 rss=$(( $(peak_rss_kb "$game_pid") > rss ? $(peak_rss_kb "$game_pid") : rss ))

@@ -16,6 +16,7 @@
 #include "frontend/SceneRenderer.h"
 #include "frontend/SdlContext.h"
 #include "frontend/SdlHandles.h"
+#include "frontend/WindowIcon.h"
 
 namespace frontend {
 
@@ -119,6 +120,7 @@ GameWindow::GameWindow(const WindowSettings& settings, engine::Log& log) {
     if (!parts_->window)
         throw FrontendError(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(parts_->window.get(), minimumWidth, minimumHeight);
+    WindowIcon::apply(parts_->window.get());
     RendererPick::Made made = RendererPick::make(parts_->window.get(), settings.renderer);
     if (settings.verbose) log.info("window renderer " + made.description);
     parts_->renderer = std::move(made.renderer);
