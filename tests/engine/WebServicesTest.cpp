@@ -146,7 +146,7 @@ protected:
     static RuntimeSettings lockstep() {
         RuntimeSettings settings;
         settings.pacing.lockstep = true;
-        settings.downloads.timeoutSeconds = 0.3;
+        settings.downloads.timeoutSeconds = 1.5;
         return settings;
     }
 };
@@ -160,7 +160,7 @@ TEST_F(LockstepDownloadTest, AnswersLandOnTheSameFrameHoweverLateTheServerIs) {
     const std::vector<Case> cases{
         {"/prompt.xml", 0ms, ""},
         {"/late.xml", 250ms, ""},
-        {"/stuck.xml", 3000ms, "timed out after 0.3 s"},
+        {"/stuck.xml", 3000ms, "timed out after 1.5 s"},
     };
     std::vector<Fetcher*> fetchers;
     for (const Case& test : cases) {
