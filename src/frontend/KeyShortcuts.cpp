@@ -18,18 +18,10 @@ engine::Button* KeyShortcuts::activeButton(engine::Runtime& runtime,
     return nullptr;
 }
 
-bool KeyShortcuts::modalShown(engine::Runtime& runtime) {
-    for (engine::SceneObject* object : runtime.allObjects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (const engine::Widget* widget : object->getComponents<engine::Widget>()) {
-            if (widget->enabled() && widget->blocksButtonsBelow) return true;
-        }
-    }
-    return false;
-}
-
-// Pausing under the victory window (a modal panel) would hold its Next and
-// Home waits still, so Escape leaves a won level alone.
+// The key presses only what the pointer could: the pause overlay's Resume, or
+// the top bar's Pause when nothing modal covers it. So Escape leaves a won
+// level alone (pausing under the victory window would hold its Next and Home
+// waits still).
 void KeyShortcuts::back(engine::Runtime& runtime) {
     const engine::Scene* scene = runtime.activeScene();
     if (!scene) return;
@@ -44,7 +36,6 @@ void KeyShortcuts::back(engine::Runtime& runtime) {
         }
         return;
     }
-    if (modalShown(runtime)) return;
     if (engine::Button* resume = activeButton(runtime, Shortcut::Back)) {
         resume->click();
     } else if (engine::Button* pause = activeButton(runtime, Shortcut::Pause)) {

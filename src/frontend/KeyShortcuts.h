@@ -20,7 +20,6 @@ public:
 private:
     static engine::Button* activeButton(engine::Runtime& runtime,
                                         engine::Button::Shortcut shortcut);
-    static bool modalShown(engine::Runtime& runtime);
 };
 
 }  // namespace frontend

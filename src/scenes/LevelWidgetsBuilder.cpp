@@ -68,7 +68,11 @@ void LevelWidgetsBuilder::buildTopBar(WidgetFactory& make, engine::SceneObject& 
 engine::SceneObject& LevelWidgetsBuilder::buildPauseOverlay(WidgetFactory& make,
                                                             engine::SceneObject& canvas,
                                                             UImanager& controller) {
-    engine::SceneObject& overlay = make.fullPanel("PauseOverlay", canvas, dim).object();
+    auto& overlayPanel = make.fullPanel("PauseOverlay", canvas, dim);
+    // Modal: the top bar's buttons under it would do nothing a player can see
+    // while paused (a paused restart only tells the host).
+    overlayPanel.blocksButtonsBelow = true;
+    engine::SceneObject& overlay = overlayPanel.object();
     make.label("PausedTitle", overlay, "Paused", {0.5f, 0.66f}, {800, 160}, 110);
     const glm::vec2 size{560, 150};
     make.button("ResumeButton", overlay, "Resume", "play", {0.5f, 0.52f}, size,

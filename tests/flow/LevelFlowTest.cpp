@@ -79,7 +79,9 @@ TEST(LevelFlow, RestartWhilePausedOnlyTellsTheHost) {
     game.drag({2, 1}, {2, 2});
     ASSERT_TRUE(game.click("PauseButton"));
     const int clicks = game.soundCount("clickSound");
-    ASSERT_TRUE(game.click("RestartButton"));
+    // The modal overlay keeps the top bar's Restart from the pointer; any
+    // other caller of OnRestart meets the paused rule.
+    UImanager::instance->OnRestart();
     game.frames(3);
     EXPECT_EQ(game.position("Snake1"), glm::vec3(2, 2, 0));
     EXPECT_TRUE(UImanager::instance->isPaused);
