@@ -37,9 +37,12 @@ void LevelWidgetsBuilder::build() {
 
 void LevelWidgetsBuilder::buildTopBar(WidgetFactory& make, engine::SceneObject& canvas,
                                       UImanager& controller) {
-    controller.levelText = &make.label("LevelLabel", canvas, "Level", {0.5f, 1.0f}, {420, 120}, 64);
-    controller.levelText->offsetMin.y -= 110;
-    controller.levelText->offsetMax.y -= 110;
+    // The label fills the room between the sound switch (right edge at 355 of
+    // 1080) and restart (left edge at 895) with a gap on each side, so that
+    // "Level - 275" shrinks to fit instead of touching the sound switch.
+    controller.levelText = &make.label("LevelLabel", canvas, "Level", {0.5f, 1.0f}, {460, 120}, 64);
+    controller.levelText->offsetMin += glm::vec2(85, -110);
+    controller.levelText->offsetMax += glm::vec2(85, -110);
     auto top = [](engine::Button& button, float x) {
         button.offsetMin += glm::vec2(x, -110);
         button.offsetMax += glm::vec2(x, -110);
