@@ -110,13 +110,14 @@ engine::SceneObject& LevelWidgetsBuilder::buildVictoryWindow(WidgetFactory& make
     engine::SceneObject& wordHolder = scene_.createObject("GoodWords", &box);
     wordHolder.addComponent<engine::Widget>().fill();
     for (std::size_t i = 0; i < praise.size(); ++i) {
-        make.label("GoodWord" + std::to_string(i), wordHolder, praise[i], {0.5f, 0.38f}, {800, 140},
-                   96);
+        make.label("GoodWord" + std::to_string(i), wordHolder, praise[i], {0.5f, 0.395f},
+                   {800, 140}, 96);
     }
     const glm::vec2 size{560, 150};
-    make.button("NextButton", box, "Next", "next", {0.5f, 0.265f}, size,
+    // The praise word keeps clear of Next, and Next of Home.
+    make.button("NextButton", box, "Next", "next", {0.5f, 0.25f}, size,
                 [&controller] { controller.NextLevel(); });
-    make.button("HomeButton", box, "Home", "home", {0.5f, 0.1f}, size,
+    make.button("HomeButton", box, "Home", "home", {0.5f, 0.095f}, size,
                 [&controller] { controller.Home(); });
     controller.EmojisHolder = &emojiHolder;
     controller.GoodWordsHolder = &wordHolder;
