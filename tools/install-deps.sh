@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-noto-color-emoji
   xvfb xdotool xauth
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

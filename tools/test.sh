@@ -1,8 +1,140 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite.
+# Installs what is missing, builds everything and runs the tests, in stages:
+#   gcc       GCC build and the whole suite (build-test/)
+#   sanitize  clang build with AddressSanitizer, UndefinedBehaviorSanitizer and
+#             LeakSanitizer (build-sanitize/): the whole suite and the autoplay of
+#             every level under them; any report fails the stage
+#   fuzz      each libFuzzer target of tests/fuzz for FUZZ_SECONDS (default 60)
+#             on the sanitizer build; a crash fails the stage
+# A developer's run does the gcc stage; CI=true runs all three. SNAKEGRID_STAGES
+# picks stages by name, e.g. SNAKEGRID_STAGES="gcc fuzz" tools/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 tools/install-deps.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build-test
-ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+
+jobs=${JOBS:-$(nproc)}
+fuzz_seconds=${FUZZ_SECONDS:-60}
+if [ -n "${SNAKEGRID_STAGES:-}" ]; then
+  stages=$SNAKEGRID_STAGES
+elif [ "${CI:-}" = true ]; then
+  stages="gcc sanitize fuzz"
+else
+  stages="gcc"
+fi
+
+step() { echo "== test.sh: $* ($(date -u +%H:%M:%S))"; }
+
+# Stages run as `stage || failed`, where set -e does not apply: every step
+# that must stop its stage says so with `|| return`.
+stage_gcc() {
+  step "gcc: build"
+  CC=gcc CXX=g++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || return
+  cmake --build build-test -j "$jobs" || return
+  step "gcc: suite"
+  ctest --test-dir build-test --output-on-failure -j "$jobs"
+}
+
+sanitized=build-sanitize
+reports=$root/$sanitized/sanitizer-reports
+
+# One clang build serves both stages: sanitizers on, and the libraries
+# instrumented for libFuzzer (which leaves the suite's programs as they are).
+build_sanitized() {
+  step "sanitize: clang build"
+  CC=clang-14 CXX=clang++-14 cmake -S . -B "$sanitized" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNAKEGRID_SANITIZE=ON -DSNAKEGRID_FUZZ=ON \
+    -DSNAKEGRID_BENCH=OFF || return
+  cmake --build "$sanitized" -j "$jobs"
+}
+
+# With an argument, reports also go to files there: a report in a child whose
+# exit status a test does not look at still fails the stage.
+sanitizer_environment() {
+  local common="halt_on_error=1:exitcode=86"
+  if [ $# -gt 0 ]; then
+    mkdir -p "$1"
+    common="$common:log_path=$1/report"
+  fi
+  export ASAN_OPTIONS="$common:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+  export UBSAN_OPTIONS="$common:print_stacktrace=1"
+  export LSAN_OPTIONS="exitcode=86:suppressions=$root/tools/lsan.supp:print_suppressions=0"
+}
+
+check_reports() {
+  if compgen -G "$reports/report.*" > /dev/null; then
+    echo "test.sh: sanitizer reports:"
+    cat "$reports"/report.*
+    return 1
+  fi
+  echo "test.sh: no sanitizer report"
+}
+
+stage_sanitize() {
+  build_sanitized || return
+  sanitizer_environment "$reports"
+  rm -f "$reports"/report.*
+  step "sanitize: suite"
+  local status=0
+  ctest --test-dir "$sanitized" --output-on-failure -j "$jobs" || status=$?
+  step "sanitize: autoplay 1-275"
+  "$sanitized/snakegrid" --autoplay 1-275 > "$sanitized/autoplay.log" || status=$?
+  tail -n 1 "$sanitized/autoplay.log"
+  check_reports || status=1
+  return "$status"
+}
+
+# One target: a fresh working corpus beside the seeds, crashes kept as
+# build-sanitize/fuzz/NAME-crash-* to be copied into tests/fuzz/regressions/NAME.
+fuzz_target() {
+  local program=$1 name=${1##*/fuzz_}
+  local work=$sanitized/fuzz/$name seeds=(tests/fuzz/corpus/"$name")
+  [ -d "tests/fuzz/regressions/$name" ] && seeds+=("tests/fuzz/regressions/$name")
+  [ "$name" = level ] && seeds+=(levels)
+  rm -rf "$work" && mkdir -p "$work/corpus"
+  local status=0
+  "$program" -max_total_time="$fuzz_seconds" -timeout=20 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" "${seeds[@]}" \
+    > "$work/log.txt" 2>&1 || status=$?
+  local runs
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log.txt" | grep -o '[0-9]*$' || echo 0)
+  echo "fuzz $name: status $status, $runs executions in ${fuzz_seconds} s" | tee "$work/summary.txt"
+  if [ "$status" -ne 0 ]; then
+    tail -n 60 "$work/log.txt"
+    return 1
+  fi
+}
+
+stage_fuzz() {
+  build_sanitized || return
+  sanitizer_environment  # libFuzzer prints the report with the crashing input
+  step "fuzz: ${fuzz_seconds} s per target, $jobs at a time"
+  local failed=0 running=0 program
+  for program in "$sanitized"/tests/fuzz/fuzz_*; do
+    fuzz_target "$program" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || failed=1
+      running=$((running - 1))
+    fi
+  done
+  while [ "$running" -gt 0 ]; do
+    wait -n || failed=1
+    running=$((running - 1))
+  done
+  return "$failed"
+}
+
+failed=()
+for stage in $stages; do
+  case $stage in
+    gcc | sanitize | fuzz) ;;
+    *) echo "test.sh: unknown stage $stage (gcc, sanitize, fuzz)" >&2; exit 2 ;;
+  esac
+  "stage_$stage" || failed+=("$stage")
+done
+step "done"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "test.sh: failed stages: ${failed[*]}" >&2
+  exit 1
+fi
