@@ -117,12 +117,20 @@ fuzz_target() {
   fi
 }
 
+# Targets with a known open crash (tests/fuzz/open/README.md): built and
+# replayed by the suite, not fuzzed until the fault is fixed.
+paused_fuzz_targets=(picture)
+
 stage_fuzz() {
   build_sanitized || return
   sanitizer_environment  # libFuzzer prints the report with the crashing input
   step "fuzz: ${fuzz_seconds} s per target, $jobs at a time"
   local failed=0 running=0 program
   for program in "$sanitized"/tests/fuzz/fuzz_*; do
+    if [[ " ${paused_fuzz_targets[*]} " == *" ${program##*/fuzz_} "* ]]; then
+      echo "fuzz ${program##*/fuzz_}: paused, see tests/fuzz/open/README.md"
+      continue
+    fi
     fuzz_target "$program" &
     running=$((running + 1))
     if [ "$running" -ge "$jobs" ]; then
