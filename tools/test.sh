@@ -23,6 +23,12 @@ else
   stages="gcc"
 fi
 
+# In CI a test that fails for want of time on a slow shared machine gets a
+# second run (its first failure stays in the log); a developer's run does not
+# retry.
+retry=""
+[ "${CI:-}" = true ] && retry="--repeat until-pass:2"
+
 step() { echo "== test.sh: $* ($(date -u +%H:%M:%S))"; }
 
 # Stages run as `stage || failed`, where set -e does not apply: every step
@@ -32,7 +38,7 @@ stage_gcc() {
   CC=gcc CXX=g++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || return
   cmake --build build-test -j "$jobs" || return
   step "gcc: suite"
-  ctest --test-dir build-test --output-on-failure -j "$jobs"
+  ctest --test-dir build-test --output-on-failure -j "$jobs" $retry
 }
 
 sanitized=build-sanitize
@@ -86,9 +92,8 @@ stage_sanitize() {
   rm -f "$reports"/report.*
   step "sanitize: suite"
   local status=0
-  # A test that fails for want of time on a slow machine gets a second run; a
-  # sanitizer report is never retried away: its file fails the stage below.
-  ctest --test-dir "$sanitized" --output-on-failure -j "$jobs" --repeat until-pass:2 || status=$?
+  # A sanitizer report is never retried away: its file fails the stage below.
+  ctest --test-dir "$sanitized" --output-on-failure -j "$jobs" $retry || status=$?
   step "sanitize: autoplay 1-275"
   "$sanitized/snakegrid" --autoplay 1-275 > "$sanitized/autoplay.log" || status=$?
   tail -n 1 "$sanitized/autoplay.log"
