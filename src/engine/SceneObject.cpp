@@ -112,6 +112,13 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     if (activeInHierarchy() != wasActive) activationChanged(!wasActive);
 }
 
+void SceneObject::setAsLastSibling() {
+    if (!parent_ || parent_->children_.back() == this) return;
+    std::erase(parent_->children_, this);
+    parent_->children_.push_back(this);
+    runtime().changes().noteStructure();
+}
+
 SceneObject* SceneObject::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     return children_[static_cast<std::size_t>(index)];

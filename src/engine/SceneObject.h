@@ -44,6 +44,9 @@ public:
     // Hierarchy. Reparenting keeps the world pose unless told otherwise.
     SceneObject* parent() const { return parent_; }
     void setParent(SceneObject* parent, bool keepWorldPose = true);
+    // Moves this object to the end of its parent's children: drawn, and hit by
+    // the pointer, after its siblings.
+    void setAsLastSibling();
     int childCount() const { return static_cast<int>(children_.size()); }
     SceneObject* child(int index) const;
     SceneObject* findChild(std::string_view name) const;

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/TextLabel.h"
+#include "flow/UImanager.h"
 #include "play/HintGiver.h"
 #include "play/KeyboardPlay.h"
 #include "play/OnceCard.h"
@@ -37,6 +38,12 @@ void PlayBarBuilder::build() {
     buildBoardMarks(aids);
     buildScore(make, aids);
     buildCards(make, *canvas);
+    // The pause overlay and the victory window stay on top of the play bar and
+    // its cards, so their modal cover also keeps the bar's buttons from a press.
+    if (const auto* controller = canvas->getComponent<UImanager>()) {
+        if (controller->pauseText) controller->pauseText->setAsLastSibling();
+        if (controller->LevelVictoryWindow) controller->LevelVictoryWindow->setAsLastSibling();
+    }
 }
 
 // The rules before the first level, the pack-complete card as replay mode

@@ -1,4 +1,5 @@
-// The victory window is modal: the level's buttons under it take no press.
+// The victory window and the pause overlay are modal: the level's buttons under
+// them (the top bar and the play bar) take no press.
 #include <gtest/gtest.h>
 
 #include "engine/Button.h"
@@ -19,6 +20,24 @@ TEST(VictoryModal, ThePauseButtonUnderTheWindowIsOutOfReach) {
     EXPECT_FALSE(UImanager::instance->isPaused);
     EXPECT_EQ(game.traceCount("host ShowPause"), 0);
     EXPECT_TRUE(game.click("NextButton"));  // the window's own buttons work
+}
+
+// Drawn on top of the play bar too: its buttons are built after the overlays.
+TEST(VictoryModal, WhilePausedOnlyTheOverlaysButtonsTakeAPress) {
+    GameFixture game("snakegrid-level 1\nsize 4 3\nexit 3,1 right\nsnake 1 2,1 1,1 0,1\n");
+    ASSERT_TRUE(game.click("PauseButton"));
+    ASSERT_TRUE(game.object("RulesCard")->activeInHierarchy());  // level 1, a first launch
+    for (const char* below :
+         {"PauseButton", "SoundButton", "UndoButton", "HintButton", "RulesCloseButton"}) {
+        EXPECT_FALSE(game.click(below)) << below;
+    }
+    const auto* hint = game.component<engine::Button>("HintButton");
+    game.pressPixel(hint->screenRect().center());
+    game.release();
+    EXPECT_EQ(game.traceCount("hint 1 right"), 0);
+    EXPECT_TRUE(game.click("ResumeButton"));
+    EXPECT_FALSE(UImanager::instance->isPaused);
+    EXPECT_TRUE(game.click("HintButton"));
 }
 
 }  // namespace
