@@ -4,29 +4,10 @@
 # also a touch), which opens the vertical axis, and the piece follows the
 # drag upward. Skips (exit 77) when Xvfb or xdotool is missing.
 set -euo pipefail
-command -v Xvfb > /dev/null || { echo "controllers xvfb swipe: Xvfb is not installed; skipped"; exit 77; }
-command -v xdotool > /dev/null || { echo "controllers xvfb swipe: xdotool is not installed; skipped"; exit 77; }
-
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$SOURCE_DIR/tests/support/window_test.sh"
+window_test_begin "controllers xvfb swipe"
 checker="$SOURCE_DIR/tests/cli/frontend_shots.py"
 sandbox="$SOURCE_DIR/levels/sandbox"
-
-fail() {
-    echo "controllers xvfb swipe: $*" >&2
-    [ -f "$work/game.log" ] && cat "$work/game.log" >&2
-    exit 1
-}
-
-source "$SOURCE_DIR/tests/support/xvfb.sh"
-start_xvfb 1024x1024 || fail "Xvfb did not start"
 
 # The unit piece stands on cell 2,2, two cells left of the exit at 4,2.
 SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --levels "$sandbox" --scene 2 --screen 540x960 \
@@ -34,18 +15,7 @@ SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --levels "$sandbox" --scene 2 
 read -r exit_x exit_y pitch < <(python3 "$checker" exit "$work/probe.png")
 piece_x=$((exit_x - 2 * pitch))
 
-"$SNAKEGRID" --levels "$sandbox" --scene 2 --data-dir "$work/data" --dump "$work/dump.json" \
-    --verbose 2> "$work/game.log" &
-game_pid=$!
-for _ in $(seq 1 200); do
-    grep -q "first frame presented" "$work/game.log" && break
-    kill -0 "$game_pid" 2> /dev/null || fail "the window exited before its first frame"
-    sleep 0.05
-done
-grep -q "first frame presented" "$work/game.log" || fail "no first frame within ten seconds"
-window=$(xdotool search --sync --name "Snake Grid" | head -1)
-[ -n "$window" ] || fail "no window named Snake Grid"
-xdotool windowfocus --sync "$window" 2> /dev/null || true
+start_window --levels "$sandbox" --scene 2 --data-dir "$work/data" --dump "$work/dump.json"
 
 xdotool mousemove --window "$window" "$piece_x" "$exit_y"
 sleep 0.2
@@ -60,11 +30,7 @@ xdotool mouseup 1
 sleep 0.3
 grep -q "info Swipe in DirectionUp$" "$work/game.log" || fail "the upward drag raised no swipe"
 
-kill -TERM "$game_pid"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "the window exited $status"
+stop_window
 python3 - "$work/dump.json" << 'PY'
 import json, sys
 objects = {o["path"]: o for o in json.load(open(sys.argv[1]))["objects"]}

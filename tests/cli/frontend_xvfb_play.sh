@@ -4,28 +4,9 @@
 # window comes up; Escape pauses a level and quits from the home screen.
 # Skips (exit 77) when Xvfb or xdotool is missing.
 set -euo pipefail
-command -v Xvfb > /dev/null || { echo "frontend xvfb play: Xvfb is not installed; skipped"; exit 77; }
-command -v xdotool > /dev/null || { echo "frontend xvfb play: xdotool is not installed; skipped"; exit 77; }
-
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$SOURCE_DIR/tests/support/window_test.sh"
+window_test_begin "frontend xvfb play"
 checker="$SOURCE_DIR/tests/cli/frontend_shots.py"
-
-fail() {
-    echo "frontend xvfb play: $*" >&2
-    [ -f "$work/game.log" ] && cat "$work/game.log" >&2
-    exit 1
-}
-
-source "$SOURCE_DIR/tests/support/xvfb.sh"
-start_xvfb 1024x1024 || fail "Xvfb did not start"
 
 # A 4x3 board: the snake's head on cell 1,1, the exit two cells to its right.
 mkdir -p "$work/levels"
@@ -39,36 +20,8 @@ head_x=$((exit_x - 2 * pitch))
 
 # start SCENE: the window in the background, once it shows its first frame.
 start() {
-    "$SNAKEGRID" --levels "$work/levels" --scene "$1" --data-dir "$work/data-$1" --dump "$work/dump.json" --verbose \
-        --trace 2> "$work/game.log" &
-    game_pid=$!
-    for _ in $(seq 1 200); do
-        grep -q "first frame presented" "$work/game.log" && break
-        kill -0 "$game_pid" 2> /dev/null || fail "the window exited before its first frame"
-        sleep 0.05
-    done
-    grep -q "first frame presented" "$work/game.log" || fail "no first frame within ten seconds"
-    window=$(xdotool search --sync --name "Snake Grid" | head -1)
-    [ -n "$window" ] || fail "no window named Snake Grid"
-    xdotool windowfocus --sync "$window" 2> /dev/null || true
-}
-
-# await TEXT SECONDS: waits until the log holds a line ending in TEXT.
-await() {
-    for _ in $(seq 1 $(($2 * 20))); do
-        grep -q "$1\$" "$work/game.log" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-# stop: ends the window as a desktop would (SIGTERM) and waits for its dump.
-stop() {
-    kill -TERM "$game_pid"
-    local status=0
-    wait "$game_pid" || status=$?
-    game_pid=""
-    [ "$status" -eq 0 ] || fail "the window exited $status"
+    start_window --levels "$work/levels" --scene "$1" --data-dir "$work/data-$1" \
+        --dump "$work/dump.json" --trace
 }
 
 # active NAME: whether the dump shows the object NAME active.
@@ -96,14 +49,14 @@ xdotool mouseup 1
 await "info onlyonce" 5 || fail "the drag did not take the snake out"
 # The victory window comes with its sound, four seconds after the win.
 await "trace sound victoryPanelSound" 10 || fail "no victory window sound"
-stop
+stop_window
 [ "$(active VictoryWindow)" = yes ] || fail "no victory window four seconds after the win"
 
 # Escape pauses a level.
 start 4
 xdotool key --window "$window" Escape
 await "trace timescale 0" 5 || fail "Escape did not stop the clock"
-stop
+stop_window
 [ "$(active PauseOverlay)" = yes ] || fail "Escape did not pause the level"
 
 # Escape on the home screen quits by itself.
