@@ -1,18 +1,25 @@
 #include "engine/BackgroundTask.h"
 
-#include <chrono>
+#include "engine/BackgroundTasks.h"
 
 namespace engine {
 
 BackgroundTask::BackgroundTask(std::function<void()> work)
-    : future_(std::async(std::launch::async, std::move(work))) {}
+    : future_(std::async(std::launch::async, std::move(work))) {
+    BackgroundTasks::onThisThread().add(*this);
+}
 
 BackgroundTask::~BackgroundTask() {
+    BackgroundTasks::onThisThread().remove(*this);
     if (future_.valid()) future_.wait();
 }
 
-bool BackgroundTask::done() const {
+bool BackgroundTask::finished() const {
     return future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool BackgroundTask::finishBy(std::chrono::steady_clock::time_point deadline) const {
+    return future_.wait_until(deadline) == std::future_status::ready;
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 // A piece of work run on a worker thread, off the frame loop; the game polls
 // done() from its frames and reads the work's result only after that. The
-// game itself starts no threads and takes no locks.
+// game itself starts no threads and takes no locks. A task joins the
+// background tasks of the thread that starts it (the frame loop's), and its
+// completion is delivered by the runtime's poll in a frame.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 
@@ -16,10 +19,19 @@ public:
     BackgroundTask(const BackgroundTask&) = delete;
     BackgroundTask& operator=(const BackgroundTask&) = delete;
 
-    bool done() const;
+    // True from the frame poll that delivered the work's completion on.
+    bool done() const { return delivered_; }
 
 private:
+    friend class BackgroundTasks;
+
+    bool finished() const;
+    bool finishBy(std::chrono::steady_clock::time_point deadline) const;
+
     std::future<void> future_;
+    bool delivered_ = false;
+    // Went past the lockstep bound: no frame waits for it any more.
+    bool overran_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// How the frame loop treats the work that runs beside it: downloads and the
-// preparation of a video. In real time (the window) a frame never waits for
+// How the frame loop treats the work that runs beside it: downloads, the
+// preparation of a video and background tasks. In real time (the window) a frame never waits for
 // it, and each piece completes on whichever frame is running when it is
 // done. In lockstep (headless runs) a frame does not go on while work it
 // started is in flight, so each completion lands on a frame that depends
@@ -13,6 +13,9 @@ struct FramePacing {
     // In lockstep, the longest a frame waits for a video's first picture
     // before the video fails (a download's wait is bounded by its timeout).
     double preparationBoundSeconds = 10.0;
+    // In lockstep, the longest a frame waits for its background tasks; one
+    // still at work then is an error, and its result comes in real time.
+    double taskBoundSeconds = 30.0;
 };
 
 }  // namespace engine

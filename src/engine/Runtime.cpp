@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/BackgroundTasks.h"
 #include "engine/Camera.h"
 #include "engine/Collider.h"
 #include "engine/HostActivity.h"
@@ -156,8 +157,10 @@ void Runtime::frame(double unscaledSeconds) {
     components_.runTicks();
     if (pacing_.lockstep) {
         downloads_.finishAll();
+        BackgroundTasks::onThisThread().finishAll(pacing_.taskBoundSeconds, log_);
     } else {
         downloads_.poll();
+        BackgroundTasks::onThisThread().poll();
     }
     components_.runDueWork(time_, frame_);
     components_.runLateTicks();

@@ -85,7 +85,8 @@ public:
     // Calls a method of the host activity by name (traced as "host METHOD").
     void callHost(std::string_view method);
     // Web downloads, polled once per frame before the routines run (in
-    // lockstep the poll waits for every transfer in flight).
+    // lockstep the poll waits for every transfer in flight); background tasks
+    // of this thread are delivered by the same poll.
     WebDownloader& downloads() { return downloads_; }
     const FramePacing& pacing() const { return pacing_; }
     Reachability& network() { return network_; }
