@@ -124,7 +124,7 @@ fuzz_target() {
 
 # Targets with a known open crash (tests/fuzz/open/README.md): built and
 # replayed by the suite, not fuzzed until the fault is fixed.
-paused_fuzz_targets=(picture)
+paused_fuzz_targets=()
 
 stage_fuzz() {
   build_sanitized || return

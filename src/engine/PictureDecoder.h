@@ -1,6 +1,6 @@
-// Turns downloaded bytes into a picture (PNG or JPEG, through stb_image).
-// Anything else, a damaged file or one larger than the size limit gives no
-// picture. A plain function of bytes, so it can be fuzzed on its own.
+// Turns downloaded bytes into a picture: PNG through stb_image, JPEG through
+// libjpeg-turbo. Anything else, a damaged file or one larger than the size
+// limit gives no picture. A plain function of bytes, so it can be fuzzed on its own.
 #pragma once
 
 #include <cstdint>

@@ -5,9 +5,15 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
+
+#include <jpeglib.h>
 
 #include "EngineFixture.h"
 #include "engine/PictureDecoder.h"
@@ -216,6 +222,78 @@ TEST(PictureDecoderTest, APictureWiderThanTheLimitGivesNone) {
     const std::string wide = test_png::plain(PictureDecoder::maxSide + 1, 1, 9, 9, 9);
     EXPECT_FALSE(PictureDecoder::decode(
         std::span(reinterpret_cast<const std::uint8_t*>(wide.data()), wide.size())));
+}
+
+// A JPEG of `rows` bands of 8 rows, each one colour, 4:4:4 at quality 100 so
+// that the decoded colours stay close to these.
+std::vector<std::uint8_t> encodeJpeg(int width,
+                                     const std::vector<std::array<std::uint8_t, 3>>& rows) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(rows.size() * 8);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    for (int i = 0; i < 3; ++i)
+        info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
+    jpeg_start_compress(&info, TRUE);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
+    while (info.next_scanline < info.image_height) {
+        const auto& colour = rows[info.next_scanline / 8];
+        for (std::size_t x = 0; x < row.size(); ++x) row[x] = colour[x % 3];
+        JSAMPROW pointer = row.data();
+        jpeg_write_scanlines(&info, &pointer, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<std::uint8_t> file(buffer, buffer + size);
+    std::free(buffer);
+    return file;
+}
+
+TEST(PictureDecoderTest, AJpegBecomesPixelsFromTheTopRow) {
+    const std::vector<std::array<std::uint8_t, 3>> bands{{200, 40, 90}, {20, 180, 240}};
+    const auto picture = PictureDecoder::decode(encodeJpeg(16, bands));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 16);
+    EXPECT_EQ(picture->height, 16);
+    ASSERT_EQ(picture->rgba.size(), 16u * 16u * 4u);
+    for (std::size_t pixel = 0; pixel < 16 * 16; ++pixel) {
+        const auto& colour = bands[pixel / 16 / 8];
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(picture->rgba[pixel * 4 + channel], colour[channel], 4) << pixel;
+        }
+        EXPECT_EQ(picture->rgba[pixel * 4 + 3], 255) << pixel;
+    }
+}
+
+// Each of these once ran the decoder past its tables or the end of the file.
+TEST(PictureDecoderTest, DamagedJpegsGiveNone) {
+    const std::vector<std::uint8_t> whole = encodeJpeg(16, {{1, 2, 3}, {4, 5, 6}});
+    std::ifstream crash(SNAKEGRID_SOURCE_DIR
+                        "/tests/fuzz/regressions/picture/jpeg-huffman-symbol-out-of-range.jpg",
+                        std::ios::binary);
+    ASSERT_TRUE(crash);
+    const std::vector<std::vector<std::uint8_t>> cases{
+        {whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)},
+        {whole.begin(), whole.end() - 2},  // no end-of-image marker
+        {std::istreambuf_iterator<char>(crash), std::istreambuf_iterator<char>()},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_FALSE(PictureDecoder::decode(cases[i])) << i;
+    }
+}
+
+TEST(PictureDecoderTest, AJpegWiderThanTheLimitGivesNone) {
+    const std::vector<std::array<std::uint8_t, 3>> band{{9, 9, 9}};
+    EXPECT_FALSE(PictureDecoder::decode(encodeJpeg(PictureDecoder::maxSide + 1, band)));
 }
 
 TEST(XmlDocumentTest, ElementsAndAttributesByExactName) {
