@@ -1,60 +1,55 @@
 #include "frontend/BoardFit.h"
 
-#include <algorithm>
-#include <cmath>
+#include <glm/common.hpp>
 
 #include "engine/Camera.h"
+#include "engine/LineDrawer.h"
 #include "engine/Look.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "engine/Widget.h"
+#include "engine/ViewFit.h"
 
 namespace frontend {
 
-namespace {
-constexpr float sameAspect = 0.005f;
+// The cells, and the road from the exit to its first turn: the rest of the
+// run-out may leave the view.
+bool BoardFit::reach(const engine::Scene& scene, glm::vec2& low, glm::vec2& high) {
+    bool anyCell = false;
+    low = glm::vec2(1e9f);
+    high = glm::vec2(-1e9f);
+    for (const engine::SceneObject* object : scene.objectList()) {
+        if (!object->activeInHierarchy()) continue;
+        if (engine::Look::is(*object, engine::LookRole::Cell)) {
+            anyCell = true;
+            low = glm::min(low, glm::vec2(object->position()) - 0.5f);
+            high = glm::max(high, glm::vec2(object->position()) + 0.5f);
+        }
+        const auto* road = object->getComponent<engine::LineDrawer>();
+        if (!road || !engine::Look::is(*object, engine::LookRole::Road)) continue;
+        const auto& points = road->positions();
+        for (std::size_t i = 0; i < points.size() && i < 2; ++i) {
+            low = glm::min(low, glm::vec2(points[i]));
+            high = glm::max(high, glm::vec2(points[i]));
+        }
+    }
+    return anyCell;
 }
 
-float BoardFit::fittingSize(glm::vec2 halfBoard, glm::vec2 screen) {
-    if (screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
-    const float aspect = screen.x / screen.y;
-    const float canvasScale = std::min(screen.x / engine::Widget::referenceWidth,
-                                       screen.y / engine::Widget::referenceHeight);
-    const float barFraction = std::min(barHeight * canvasScale / screen.y, 0.3f);
-    const float byHeight = halfBoard.y / (1.0f - 2.0f * barFraction);
-    const float byWidth = halfBoard.x / aspect;
-    return std::max(byHeight, byWidth);
-}
-
-void BoardFit::apply(engine::Runtime& runtime) {
+void BoardFit::apply(engine::Runtime& runtime) const {
     engine::Camera* camera = runtime.mainCamera();
-    engine::Scene* scene = runtime.activeScene();
+    const engine::Scene* scene = runtime.activeScene();
     if (!camera || !camera->orthographic || !scene) return;
     const glm::vec2 screen = runtime.screenSize();
     if (screen.x <= 0.0f || screen.y <= 0.0f) return;
-    const float aspect = screen.x / screen.y;
-    if (camera_.get() != &camera->object()) {
-        camera_ = camera->object().ref();
-        builtAspect_ = aspect;
-        builtSize_ = camera->orthographicSize;
-    }
-    if (std::abs(aspect - builtAspect_) <= sameAspect * builtAspect_) {
-        camera->orthographicSize = builtSize_;
-        return;
-    }
-    const glm::vec3 centre = camera->object().position();
-    glm::vec2 reach{0.0f};
-    bool anyCell = false;
-    for (const engine::SceneObject* cell : scene->objectList()) {
-        if (!engine::Look::is(*cell, engine::LookRole::Cell) || !cell->activeInHierarchy())
-            continue;
-        anyCell = true;
-        const glm::vec3 at = cell->position();
-        reach = glm::max(reach, glm::vec2(std::abs(at.x - centre.x), std::abs(at.y - centre.y)));
-    }
-    if (!anyCell) return;
-    camera->orthographicSize = fittingSize(reach + 0.5f + margin, screen);
+    glm::vec2 low;
+    glm::vec2 high;
+    if (!reach(*scene, low, high)) return;
+    const engine::ViewFit view =
+        engine::ViewFit::frame(low - margin, high + margin, screen, barHeight);
+    engine::SceneObject& eye = camera->object();
+    eye.setPosition({view.centre, eye.position().z});
+    camera->orthographicSize = view.size;
 }
 
 }  // namespace frontend

@@ -1,36 +1,32 @@
-// Keeps the whole board in view when the window's shape differs from the one
-// the level was built for: the main camera's orthographic size is worked out
-// again from the cells, with room for the wall and the top bar, the board
-// staying centred where the camera looks.
+// Keeps the board and the first leg of its exit road in view, between the top
+// bar and the play bar, whatever the window's shape: the main camera is placed
+// and sized again from the cells and the road, as large as the room between
+// the bars allows and centred in it.
 #pragma once
 
 #include <glm/vec2.hpp>
 
-#include "engine/ObjectRef.h"
-
 namespace engine {
 class Runtime;
-}
+class Scene;
+}  // namespace engine
 
 namespace frontend {
 
 class BoardFit {
 public:
-    // World units kept around the outermost cells: the wall and some air.
-    static constexpr float margin = 1.4f;
+    // World units of wall and air kept around the cells and the road (as the
+    // level's builder keeps them).
+    static constexpr float margin = 0.6f;
     // Reference pixels (of 1920) the top bar takes; the same is kept free below.
     static constexpr float barHeight = 210.0f;
 
     // Call before every windowed frame and before drawing.
-    void apply(engine::Runtime& runtime);
-    // Half the view height that shows a board reaching `halfBoard` world units
-    // from the view's centre on a screen of this size.
-    static float fittingSize(glm::vec2 halfBoard, glm::vec2 screen);
+    void apply(engine::Runtime& runtime) const;
 
 private:
-    engine::ObjectRef camera_;
-    float builtAspect_ = 0.0f;
-    float builtSize_ = 0.0f;
+    // The world rectangle to show; false when the scene has no board.
+    static bool reach(const engine::Scene& scene, glm::vec2& low, glm::vec2& high);
 };
 
 }  // namespace frontend

@@ -1,6 +1,6 @@
 #include "scenes/BoardLayout.h"
 
-#include <algorithm>
+#include <glm/common.hpp>
 
 namespace scenes {
 
@@ -44,12 +44,13 @@ glm::vec3 BoardLayout::boardCentre() const {
     return {(level_.width - 1) * 0.5f, (level_.height - 1) * 0.5f, 0.0f};
 }
 
-// The bars at the top and bottom of the screen take about a sixth of it.
-float BoardLayout::cameraSize(float screenAspect) const {
-    const float margin = 0.9f;
-    const float byHeight = (level_.height * 0.5f + margin) * 1.35f;
-    const float byWidth = (level_.width * 0.5f + margin) / std::max(screenAspect, 0.1f);
-    return std::max(byHeight, byWidth);
+engine::ViewFit BoardLayout::view(glm::vec2 screen) const {
+    const glm::vec2 exitCell{cellPosition(level_.exit)};
+    const glm::vec2 road{wayPoint()};
+    const glm::vec2 low = glm::min(glm::vec2(-0.5f), glm::min(exitCell, road));
+    const glm::vec2 high =
+        glm::max(glm::vec2(level_.width - 0.5f, level_.height - 0.5f), glm::max(exitCell, road));
+    return engine::ViewFit::frame(low - margin, high + margin, screen, barHeight);
 }
 
 }  // namespace scenes

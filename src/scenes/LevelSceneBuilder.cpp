@@ -93,10 +93,10 @@ void LevelSceneBuilder::buildCamera() {
     const BoardLayout layout(level_);
     SceneObject& object = scene_.createObject("Main Camera");
     object.setTag("MainCamera");
-    object.setPosition(layout.boardCentre() + glm::vec3(0.0f, 0.0f, -10.0f));
-    auto& camera = object.addComponent<engine::Camera>();
     const glm::vec2 screen = scene_.runtime().screenSize();
-    camera.orthographicSize = layout.cameraSize(screen.y > 0.0f ? screen.x / screen.y : 0.5625f);
+    const engine::ViewFit view = layout.view(screen.y > 0.0f ? screen : glm::vec2(1080, 1920));
+    object.setPosition(glm::vec3(view.centre, -10.0f));
+    object.addComponent<engine::Camera>().orthographicSize = view.size;
 }
 
 // Cells are trigger boxes a little smaller than the unit grid, so that a probe

@@ -22,7 +22,7 @@ expect_log 2 "Swipe in DirectionUp"
 expect_log 3 "Place"
 expect_log 4 "is Moving"
 expect_log 4 "isMoving = True"
-expect_log 5 "Press position + (381.2, 721.8)"
+expect_log 5 "Press position + (260.7, 773.8)"
 expect_log 5 "norm + (0.6, 0.8, 0.0)"
 expect_log 5 "Up"
 expect_log 7 "onlyonce"
@@ -44,7 +44,7 @@ ended = {
     2: {"Pieces/Piece1": [2, 4, 0]},
     3: {"Pieces/Piece1": [3, 3, 0]},
     4: {"Pieces/Piece1": [3, 4, 0]},
-    5: {"Pieces/Piece1": [698.869, 1198.244, 0]},
+    5: {"Pieces/Piece1": [559.574, 1172.278, 0]},
     7: {"Pieces/Piece1": [3, 3, 0], "Pieces/Piece2": [2, 4, 0]},
 }
 for level, pieces in ended.items():

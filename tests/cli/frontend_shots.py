@@ -8,6 +8,9 @@
     frontend_shots.py victory VICTORY.png
     frontend_shots.py pieces START.png DRAG.png   a snake among a touch piece and
                                        a W/A/S/D piece; the touch piece dragged up
+    frontend_shots.py bars LEVEL.png    no road, cell or snake pixel inside the top
+                                       bar or the play bar, and some between them
+    frontend_shots.py label LEVEL.png   the level label clear of the sound button
     frontend_shots.py exit LEVEL.png   prints the exit cell's centre and the
                                        cell pitch in pixels: X Y PITCH
 
@@ -27,6 +30,12 @@ CARD = (40, 47, 67)
 WHITE = (255, 255, 255)
 TOUCH_PIECE = (245, 168, 59)
 KEYS_PIECE = (192, 216, 249)
+ROAD = (100, 103, 105)
+SNAKES = [BLUE, ORANGE, (0, 158, 115), (214, 94, 0), (204, 120, 166)]
+# Reference pixels (of the 1080x1920 canvas): each bar's height, the sound
+# button's right edge.
+BAR = 210
+SOUND_RIGHT = 355
 
 
 def paeth(a, b, c):
@@ -169,11 +178,63 @@ def check_victory(victory):
 def check_pieces(start, drag):
     expect(fraction(start, BLUE, BOARD, 10) > 0.01, start, "no blue snake")
     expect(fraction(start, TOUCH_PIECE, BOARD, 10) > 0.005, start, "no touch piece")
-    expect(fraction(start, KEYS_PIECE, BOARD, 10) > 0.005, start, "no W/A/S/D piece")
+    expect(fraction(start, KEYS_PIECE, BOARD, 10) > 0.002, start, "no W/A/S/D piece")
     before, after = centroid_y(start, TOUCH_PIECE), centroid_y(drag, TOUCH_PIECE)
     expect(after is not None, drag, "the touch piece is gone")
     # Rows run downward in the picture: a piece dragged up has a smaller y.
     expect(after < before - 10, drag, f"the touch piece did not move up ({before:.0f} -> {after:.0f} px)")
+
+
+def canvas_scale(image):
+    return min(image.width / 1080, image.height / 1920)
+
+
+def board_pixels(image, box, tolerance, enough=None):
+    """Road, cell, exit and snake pixels in a box of pixels (x0, y0, x1, y1):
+    counted where a whole 3x3 block has one of those colours, so that the thin
+    anti-aliased fringes of text and icons do not count. Every other pixel is
+    a block's centre, which no block of 3x3 or more can slip between; the count
+    stops at `enough`."""
+    targets = [ROAD, TILE, EXIT] + SNAKES
+
+    def colour(x, y):
+        row = image.rows[y]
+        return row[4 * x], row[4 * x + 1], row[4 * x + 2]
+
+    count = 0
+    for y in range(max(box[1], 1), min(box[3], image.height - 1), 2):
+        if enough is not None and count >= enough:
+            break
+        for x in range(max(box[0], 1), min(box[2], image.width - 1), 2):
+            centre = colour(x, y)
+            for target in targets:
+                if near(centre, target, tolerance) and all(
+                        near(colour(x + dx, y + dy), target, tolerance)
+                        for dy in (-1, 0, 1) for dx in (-1, 0, 1)):
+                    count += 1
+                    break
+    return count
+
+
+def check_bars(level):
+    strip = int(min(BAR * canvas_scale(level), 0.3 * level.height))
+    w, h = level.width, level.height
+    expect(board_pixels(level, (0, strip, w, h - strip), 4, 300) >= 300, level,
+           "no board between the bars")
+    for name, box in (("top bar", (0, 0, w, strip)), ("play bar", (0, h - strip, w, h))):
+        found = board_pixels(level, box, 4)
+        expect(found == 0, level, f"{found} road or snake pixels inside the {name}")
+
+
+def check_label(level):
+    # White text in the columns just right of the sound button's edge means
+    # the label runs into it.
+    edge = int(SOUND_RIGHT * canvas_scale(level))
+    strip = int(BAR * canvas_scale(level))
+    touching = sum(1 for y in range(strip) for x in range(edge, edge + 6)
+                   if min(level.rows[y][4 * x:4 * x + 3]) > 200)
+    expect(touching == 0, level, "the level label touches the sound button")
+    expect(fraction(level, WHITE, (0.35, 0.0, 0.8, 0.1), 40) > 0.02, level, "no level label")
 
 
 def print_exit(level):
@@ -186,7 +247,8 @@ def print_exit(level):
 
 
 CHECKS = {"exit": print_exit, "home": check_home, "level": check_level, "drag": check_drag,
-          "pause": check_pause, "victory": check_victory, "pieces": check_pieces}
+          "pause": check_pause, "victory": check_victory, "pieces": check_pieces,
+          "bars": check_bars, "label": check_label}
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[1] not in CHECKS:

@@ -30,7 +30,7 @@ def check_bar(image):
 
 def check_hint(before, hint):
     expect(fraction(before, HINT, BOARD, 20) < 0.002, before, "a hint before one was asked for")
-    expect(fraction(hint, HINT, BOARD, 20) > 0.004, hint, "no hint over the board")
+    expect(fraction(hint, HINT, BOARD, 20) > 0.002, hint, "no hint over the board")
 
 
 def check_victory(image):

@@ -2,84 +2,115 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include <glm/common.hpp>
+
 #include "engine/Camera.h"
-#include "engine/Widget.h"
+#include "engine/ViewFit.h"
 #include "support/GameFixture.h"
 
 namespace frontend {
 namespace {
 
-// A wide board (7x3) and a tall one (3x8), so both limits of the fit show.
-const char* const wideLevel = "snakegrid-level 1\nsize 7 3\nexit 6,1 right\nsnake 1 2,1 1,1 0,1\n";
-const char* const tallLevel = "snakegrid-level 1\nsize 3 8\nexit 1,7 up\nsnake 1 1,2 1,1 1,0\n";
+// A wide board leaving right, a tall one leaving up, one leaving left and one
+// leaving down, so both limits of the fit and every side of the road show.
+struct Case {
+    const char* level;
+    int columns;
+    int rows;
+    glm::vec2 wayPoint;  // the exit cell + 3 cells along its side
+};
+const Case wideRight{
+    "snakegrid-level 1\nsize 7 3\nexit 6,1 right\nsnake 1 2,1 1,1 0,1\n", 7, 3, {9, 1}};
+const Case tallUp{"snakegrid-level 1\nsize 3 8\nexit 1,7 up\nsnake 1 1,2 1,1 1,0\n", 3, 8, {1, 10}};
+const Case squareLeft{
+    "snakegrid-level 1\nsize 5 5\nexit 0,2 left\nsnake 1 2,2 3,2 4,2\n", 5, 5, {-3, 2}};
+const Case squareDown{
+    "snakegrid-level 1\nsize 5 6\nexit 2,0 down\nsnake 1 2,2 2,3 2,4\n", 5, 6, {2, -3}};
 
-// Every cell, with the wall around it, stands inside the screen and clear of
-// the top and bottom bars; the camera still looks at the board's middle.
-void expectBoardInView(GameFixture& game, glm::vec2 screen, int columns, int rows) {
-    engine::Camera* camera = game.runtime().mainCamera();
-    const float bar = BoardFit::barHeight * std::min(screen.x / engine::Widget::referenceWidth,
-                                                     screen.y / engine::Widget::referenceHeight);
-    for (const glm::vec2 corner :
-         {glm::vec2(-1.5f, -1.5f), glm::vec2(columns + 0.5f, rows + 0.5f)}) {
-        const glm::vec3 point = camera->worldToScreenPoint({corner.x, corner.y, 0.0f});
-        EXPECT_GE(point.x, 0.0f) << screen.x << "x" << screen.y;
-        EXPECT_LE(point.x, screen.x) << screen.x << "x" << screen.y;
-        EXPECT_GE(point.y, bar - 1.0f) << screen.x << "x" << screen.y;
-        EXPECT_LE(point.y, screen.y - bar + 1.0f) << screen.x << "x" << screen.y;
+// Screen pixels with y downward from the top, as a screenshot reads.
+glm::vec2 onScreen(const engine::Camera& camera, glm::vec2 world, glm::vec2 screen) {
+    const glm::vec3 point = camera.worldToScreenPoint({world, 0.0f});
+    return {point.x, screen.y - point.y};
+}
+
+// Every cell and the road up to its way point, with the margin around them,
+// stand inside the window and between the top bar and the play bar.
+void expectBoardInView(GameFixture& game, const Case& level, glm::vec2 screen) {
+    const engine::Camera& camera = *game.runtime().mainCamera();
+    const float bar = engine::ViewFit::stripPixels(screen, BoardFit::barHeight);
+    const glm::vec2 low = glm::min(glm::vec2(-0.5f), level.wayPoint) - BoardFit::margin;
+    const glm::vec2 high =
+        glm::max(glm::vec2(level.columns - 0.5f, level.rows - 0.5f), level.wayPoint) +
+        BoardFit::margin;
+    for (const glm::vec2 corner : {low, high, glm::vec2(low.x, high.y), glm::vec2(high.x, low.y)}) {
+        const glm::vec2 point = onScreen(camera, corner, screen);
+        const std::string where = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+        EXPECT_GE(point.x, -0.5f) << where;
+        EXPECT_LE(point.x, screen.x + 0.5f) << where;
+        EXPECT_GE(point.y, bar - 0.5f) << where;
+        EXPECT_LE(point.y, screen.y - bar + 0.5f) << where;
     }
-    const glm::vec3 middle =
-        camera->worldToScreenPoint({(columns - 1) * 0.5f, (rows - 1) * 0.5f, 0.0f});
-    EXPECT_NEAR(middle.x, screen.x * 0.5f, 1.0f);
-    EXPECT_NEAR(middle.y, screen.y * 0.5f, 1.0f);
+    // Centred in the room left: the spare room is shared evenly on both sides.
+    const glm::vec2 a = onScreen(camera, low, screen);
+    const glm::vec2 b = onScreen(camera, high, screen);
+    EXPECT_NEAR(a.x + b.x, screen.x, 1.0f);
+    EXPECT_NEAR(a.y + b.y, screen.y, 1.0f);
 }
 
-TEST(BoardFit, TheBuildersViewStandsWhileTheWindowKeepsItsShape) {
-    GameFixture game(wideLevel);
-    engine::Camera* camera = game.runtime().mainCamera();
-    const float built = camera->orthographicSize;
-    BoardFit fit;
-    fit.apply(game.runtime());
-    EXPECT_FLOAT_EQ(camera->orthographicSize, built);
-    game.runtime().setScreenSize({540.0f, 960.0f});
-    fit.apply(game.runtime());
-    EXPECT_FLOAT_EQ(camera->orthographicSize, built);
-    game.runtime().setScreenSize({1920.0f, 1080.0f});
-    fit.apply(game.runtime());
-    EXPECT_NE(camera->orthographicSize, built);
-    game.runtime().setScreenSize({1080.0f, 1920.0f});
-    fit.apply(game.runtime());
-    EXPECT_FLOAT_EQ(camera->orthographicSize, built);
+TEST(BoardFit, TheWindowFramesTheBoardAsTheBuilderDid) {
+    for (const Case* level : {&wideRight, &tallUp, &squareLeft}) {
+        GameFixture game(level->level);
+        game.frames(1);
+        engine::Camera* camera = game.runtime().mainCamera();
+        const float built = camera->orthographicSize;
+        const glm::vec3 at = camera->object().position();
+        BoardFit().apply(game.runtime());
+        EXPECT_NEAR(camera->orthographicSize, built, 1e-4f);
+        EXPECT_NEAR(camera->object().position().x, at.x, 1e-4f);
+        EXPECT_NEAR(camera->object().position().y, at.y, 1e-4f);
+        EXPECT_FLOAT_EQ(camera->object().position().z, at.z);
+    }
 }
 
-TEST(BoardFit, EveryWindowShapeShowsTheWholeBoard) {
-    struct Case {
-        const char* level;
-        int columns;
-        int rows;
-    };
-    const std::vector<glm::vec2> screens{
-        {1920, 1080}, {1000, 1000}, {700, 2200}, {400, 1900}, {2400, 600}};
-    for (const Case& level : {Case{wideLevel, 7, 3}, Case{tallLevel, 3, 8}}) {
-        GameFixture game(level.level);
-        BoardFit fit;
-        fit.apply(game.runtime());
+TEST(BoardFit, EveryWindowShapeShowsTheBoardAndItsRoadBetweenTheBars) {
+    const std::vector<glm::vec2> screens{{1080, 1920}, {540, 960},  {1920, 1080}, {1000, 1000},
+                                         {700, 2200},  {400, 1900}, {2400, 600}};
+    for (const Case* level : {&wideRight, &tallUp, &squareLeft, &squareDown}) {
+        GameFixture game(level->level);
+        game.frames(1);
         for (const glm::vec2& screen : screens) {
             game.runtime().setScreenSize(screen);
-            fit.apply(game.runtime());
-            expectBoardInView(game, screen, level.columns, level.rows);
+            BoardFit().apply(game.runtime());
+            expectBoardInView(game, *level, screen);
         }
     }
 }
 
+TEST(BoardFit, ALandscapeWindowGivesTheBoardTheWholeHeightBetweenTheBars) {
+    GameFixture game(squareLeft.level);
+    game.frames(1);
+    const glm::vec2 screen{1920, 1080};
+    game.runtime().setScreenSize(screen);
+    BoardFit().apply(game.runtime());
+    const engine::Camera& camera = *game.runtime().mainCamera();
+    const float bar = engine::ViewFit::stripPixels(screen, BoardFit::barHeight);
+    const float top = onScreen(camera, {0.0f, squareLeft.rows - 0.5f + BoardFit::margin}, screen).y;
+    const float bottom = onScreen(camera, {0.0f, -0.5f - BoardFit::margin}, screen).y;
+    EXPECT_NEAR(top, bar, 1.0f);
+    EXPECT_NEAR(bottom, screen.y - bar, 1.0f);
+}
+
 TEST(BoardFit, ANewLevelIsMeasuredAfresh) {
-    GameFixture game({{1, wideLevel}, {2, tallLevel}}, 1);
+    GameFixture game({{1, wideRight.level}, {2, tallUp.level}}, 1);
     BoardFit fit;
     fit.apply(game.runtime());
     game.runtime().loadScene(2);
     game.frames(1);
-    const float built = game.runtime().mainCamera()->orthographicSize;
     fit.apply(game.runtime());
-    EXPECT_FLOAT_EQ(game.runtime().mainCamera()->orthographicSize, built);
+    expectBoardInView(game, tallUp, game.runtime().screenSize());
 }
 
 }  // namespace
