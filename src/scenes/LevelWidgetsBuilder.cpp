@@ -84,6 +84,9 @@ engine::SceneObject& LevelWidgetsBuilder::buildPauseOverlay(WidgetFactory& make,
     // while paused (a paused restart only tells the host).
     overlayPanel.blocksButtonsBelow = true;
     engine::SceneObject& overlay = overlayPanel.object();
+    // A card behind the title and the buttons, narrow enough to leave the
+    // dimmed board in view on both sides.
+    make.panel("PausedCard", overlay, {0.5f, 0.5f}, {640, 880}, card);
     make.label("PausedTitle", overlay, "Paused", {0.5f, 0.66f}, {800, 160}, 110);
     const glm::vec2 size{560, 150};
     make.button("ResumeButton", overlay, "Resume", "play", {0.5f, 0.52f}, size,

@@ -159,8 +159,8 @@ def check_drag(start, drag):
 
 
 def check_pause(start, pause):
-    # The board's right-hand column, clear of the overlay's buttons.
-    side = (0.78, 0.52, 0.88, 0.72)
+    # The board's left-hand column, left of the overlay's card.
+    side = (0.08, 0.40, 0.17, 0.62)
     board, dimmed = luminance(start, side), luminance(pause, side)
     expect(dimmed < 0.65 * board, pause, f"the overlay does not darken the board ({board:.0f} -> {dimmed:.0f})")
     expect(fraction(pause, BUTTON, (0.3, 0.45, 0.7, 0.5), 30) > 0.4, pause, "no Resume button")

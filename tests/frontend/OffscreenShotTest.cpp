@@ -73,7 +73,7 @@ TEST_F(OffscreenShotTest, CellsSnakeAndExitStandWhereTheCameraShowsThem) {
 TEST_F(OffscreenShotTest, ThePauseOverlayDarkensTheBoard) {
     ASSERT_TRUE(game.click("PauseButton"));
     const Image image = OffscreenShot::render(game.runtime());
-    const Rgb dimmed = cell(image, 2, 2);  // clear of the overlay's title and buttons
+    const Rgb dimmed = cell(image, 0, 2);  // left of the overlay's card
     EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (tile.r + tile.g + tile.b) / 2) << dimmed;
 }
 
