@@ -77,19 +77,22 @@ start_game() {
 stop() { kill -TERM "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 peak_rss_kb() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
 
-# The screen pixel of board cell X,Y on level LEVEL at this screen size, the
-# way the level's camera frames it (window x right, y down).
+# The screen pixel of board cell X,Y on level LEVEL at this screen size (window
+# x right, y down), measured from where the game itself draws the level's exit
+# cell in an offscreen frame of the same size, so the layout lives in one place.
 cell_xy() {
-  local level=$1 x=$2 y=$3
-  awk -v W="$width" -v H="$height" -v x="$x" -v y="$y" '
-    /^size / { w = $2; h = $3 }
-    END {
-      margin = 0.9; aspect = W / H
-      size = (h * 0.5 + margin) * 1.35; byw = (w * 0.5 + margin) / aspect
-      if (byw > size) size = byw
-      unit = (H / 2) / size
-      printf "%d %d", W / 2 + (x - (w - 1) / 2) * unit, H / 2 - (y - (h - 1) / 2) * unit
-    }' "$here/levels/$(printf %03d "$level").level"
+  local level=$1 x=$2 y=$3 file shot
+  file="$here/levels/$(printf %03d "$level").level"
+  shot="$work/frame-$level"
+  if [ ! -f "$shot.exit" ]; then
+    SDL_VIDEODRIVER=offscreen "$game" --headless --scene "$level" --screen "$screen" --frames 2 \
+      --data-dir "$work/probe-$level" --screenshot "$shot.png" >/dev/null
+    python3 "$here/tests/cli/frontend_shots.py" exit "$shot.png" >"$shot.exit"
+  fi
+  read -r exit_x exit_y pitch <"$shot.exit"
+  awk -v x="$x" -v y="$y" -v ex="$exit_x" -v ey="$exit_y" -v p="$pitch" '
+    /^exit / { split($2, cell, ","); printf "%d %d", ex + (x - cell[1]) * p, ey - (y - cell[2]) * p }
+  ' "$file"
 }
 # xdotool commands that glide the pressed pointer through the cells given
 # ("x,y x,y ..."), `steps` moves a cell, one move per 1/60 s.
