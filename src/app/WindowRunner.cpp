@@ -11,6 +11,7 @@
 
 #include "app/Launcher.h"
 #include "app/RunEnd.h"
+#include "app/StartupPhases.h"
 #include "frontend/FramePacer.h"
 #include "frontend/FrontendError.h"
 #include "frontend/GameWindow.h"
@@ -105,8 +106,10 @@ private:
 };
 
 // Frames until the window closes, the game quits or the frame cap is reached.
+// The first frame's update counts as the scene's phase (it builds the
+// scene), its drawing and showing as the first frame's.
 void playFrames(engine::Runtime& runtime, frontend::GameWindow& window, SoundHookup& sound,
-                const Options& options, Clock::time_point started) {
+                const Options& options, Clock::time_point started, StartupPhases& phases) {
     frontend::FramePacer pacer(options.fps);
     IdleWatch idle(runtime);
     bool presented = false;
@@ -115,10 +118,13 @@ void playFrames(engine::Runtime& runtime, frontend::GameWindow& window, SoundHoo
         runtime.frame(pacer.frameSeconds());
         ++frames;
         sound.followMixers();
+        if (!presented && frames == 1) phases.end("scene");
         if (window.present(runtime) && !presented) {
             presented = true;
+            phases.end("first frame");
             runtime.log().info("first frame presented after " +
                                std::to_string(millisecondsSince(started)) + " ms");
+            runtime.log().info(phases.text());
             sound.open(runtime.log());
         }
         if (runtime.quitRequested() || (options.frames && frames >= *options.frames)) return;
@@ -136,11 +142,13 @@ void playFrames(engine::Runtime& runtime, frontend::GameWindow& window, SoundHoo
 
 int WindowRunner::run(const Options& options) {
     const Clock::time_point started = Clock::now();
+    StartupPhases phases(started);
     if (options.scriptPath) {
         std::cerr << "snakegrid: input scripts are played in headless runs only; the window "
                      "ignores --script\n";
     }
     auto runtime = Launcher::makeRuntime(options, std::cerr);
+    phases.end("runtime");
     const ScreenSize size = options.screenSize();
     std::unique_ptr<frontend::GameWindow> window;
     try {
@@ -154,11 +162,12 @@ int WindowRunner::run(const Options& options) {
     }
     runtime->setScreenSize(window->drawableSize());
     SoundHookup sound(runtime->audio());
+    phases.end("window");
 
     return RunEnd::run(
         *runtime, options,
         [&] {
-            playFrames(*runtime, *window, sound, options, started);
+            playFrames(*runtime, *window, sound, options, started, phases);
             return Launcher::exitOk;
         },
         [&](const std::string& path, std::string& error) {

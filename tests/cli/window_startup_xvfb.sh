@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The window's start-up under Xvfb: with --verbose it logs its phases once,
+# after the first frame; without, it logs no info lines at all. The fonts it
+# opens on first use still draw the first frames: the level label's letters
+# and the tutorial hand's emoji. Skips (exit 77) when Xvfb or xdotool is missing.
+set -euo pipefail
+source "$SOURCE_DIR/tests/support/window_test.sh"
+window_test_begin "window start-up"
+
+mkdir -p "$work/levels"
+cat > "$work/levels/001.level" <<'LEVEL'
+snakegrid-level 1
+size 5 5
+exit 4,2 right
+snake 1 2,2 1,2 0,2
+snake 2 1,4 0,4 0,3
+hands 1
+LEVEL
+
+export SDL_AUDIODRIVER=dummy
+phases='^[0-9]+ info start-up phases: runtime [0-9.]+ ms, window [0-9.]+ ms, scene [0-9.]+ ms, first frame [0-9.]+ ms$'
+
+"$SNAKEGRID" --levels "$work/levels" --scene 1 --data-dir "$work/data" --frames 40 --verbose \
+    --screenshot "$work/level.png" 2> "$work/game.log" || fail "the verbose window run failed"
+[ "$(grep -cE "$phases" "$work/game.log")" = 1 ] || fail "no single start-up phases line"
+first=$(grep -n "first frame presented after" "$work/game.log" | cut -d: -f1)
+line=$(grep -nE "$phases" "$work/game.log" | cut -d: -f1)
+[ "$line" -gt "$first" ] || fail "the phases line comes before the first frame"
+grep -q "cannot open the" "$work/game.log" && fail "a font did not open"
+python3 "$SOURCE_DIR/tests/cli/frontend_shots.py" level "$work/level.png" ||
+    fail "the first frames of level 1 lack the board, the snakes or the hand"
+
+"$SNAKEGRID" --levels "$work/levels" --scene 1 --data-dir "$work/data" --frames 5 \
+    2> "$work/game.log" || fail "the quiet window run failed"
+grep -E '^[0-9]+ info ' "$work/game.log" && fail "info lines without --verbose"
+echo "window start-up: phases logged with --verbose only; fonts and hand drawn"
