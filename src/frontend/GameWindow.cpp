@@ -35,7 +35,7 @@ bool noDisplay() {
 
 // Declared in the order they are made; they are freed the other way round.
 struct GameWindow::Parts {
-    SdlContext sdl{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
+    SdlContext sdl{SdlContext::windowSubsystems};
     WindowHandle window;
     RendererHandle renderer;
     std::unique_ptr<SceneRenderer> scene;

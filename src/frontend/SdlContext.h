@@ -8,6 +8,9 @@ namespace frontend {
 
 class SdlContext {
 public:
+    // What a window needs: video and events.
+    static const std::uint32_t windowSubsystems;
+
     // `subsystems` are SDL_INIT_* flags; 0 for drawing without a window.
     explicit SdlContext(std::uint32_t subsystems);
     ~SdlContext();
