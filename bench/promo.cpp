@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ModuleLoader.h"
 #include "engine/PictureDecoder.h"
 #include "engine/VideoDecoder.h"
 #include "promo/PromotionFeed.h"
@@ -33,9 +34,10 @@ BENCHMARK(DecodePromotionPicture)->Arg(256)->Arg(1024);
 // The clip's ten frames, one pass, taken as fast as the worker gives them.
 void DecodeVideoClip(benchmark::State& state) {
     const std::vector<std::uint8_t> clip = clipBytes();
+    engine::ModuleLoader modules;
     std::int64_t frames = 0;
     for (auto _ : state) {
-        engine::VideoDecoder decoder(clip, false, 720);
+        engine::VideoDecoder decoder(modules, clip, false, 720);
         while (!decoder.finished() && decoder.error().empty()) {
             if (decoder.takeDue(1e9)) ++frames;
         }

@@ -22,6 +22,7 @@
 #include "engine/HitRecord.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ModuleLoader.h"
 #include "engine/ObjectRef.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/PointerRouter.h"
@@ -56,6 +57,9 @@ struct RuntimeSettings {
     FramePacing pacing;
     NetworkMode network = NetworkMode::Detect;
     std::string openCommand = AddressOpener::defaultCommand;
+    // Where the video and web modules are looked for; empty looks beside the
+    // executable, then in the build's module folder. Tests name their own.
+    std::filesystem::path moduleFolder;
 };
 
 class Runtime {
@@ -78,6 +82,8 @@ public:
     StaticsRegistry& statics() { return statics_; }
     ComponentRegistry& components() { return components_; }
     PointerRouter& pointer() { return pointer_; }
+    // The engine's modules (video, downloads), each opened on first use.
+    ModuleLoader& modules() { return modules_; }
     // The preferences store; opened by openPreferences before the first frame.
     PreferencesStore& prefs();
     void openPreferences(const std::string& dataFolder);
@@ -167,6 +173,8 @@ private:
     PointerRouter pointer_{*this};
     std::unique_ptr<PreferencesStore> prefs_;
     std::unique_ptr<HostActivity> host_;
+    // Before everything that may hold a module's objects.
+    ModuleLoader modules_;
     WebDownloader downloads_;
     FramePacing pacing_;
     Reachability network_;

@@ -1,8 +1,9 @@
-// Decodes a video held in memory on a worker thread with FFmpeg (libavformat,
-// libavcodec, libswscale) into RGBA frames no larger than a size limit. The
-// frame loop takes the frames that are due; the worker keeps a few ready and
-// waits while they are not taken. Sound is not decoded. A frame loop in
-// lockstep waits for the worker instead of taking what happens to be ready.
+// Decodes a video held in memory on a worker thread into RGBA frames no larger
+// than a size limit, with the video module (FFmpeg), which the first decoder's
+// worker opens. The frame loop takes the frames that are due; the worker keeps
+// a few ready and waits while they are not taken. Sound is not decoded. A
+// frame loop in lockstep waits for the worker instead of taking what happens
+// to be ready. Without the video module every video fails (error() says why).
 #pragma once
 
 #include <atomic>
@@ -20,12 +21,15 @@
 
 namespace engine {
 
+class ModuleLoader;
+
 class VideoDecoder {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::size_t framesAhead = 4;
 
-    VideoDecoder(std::vector<std::uint8_t> file, bool loop, int maxSide);
+    // `modules` must outlive the decoder.
+    VideoDecoder(ModuleLoader& modules, std::vector<std::uint8_t> file, bool loop, int maxSide);
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
@@ -45,16 +49,13 @@ public:
     // deadline already past it takes what is there.
     std::optional<VideoFrame> takeDue(double seconds, Clock::time_point deadline = {});
 
-    // The decoding itself, run on the worker; public for the helper that
-    // holds FFmpeg's state.
-    struct Work;
-
 private:
     void run();
     // False once the decoder is being closed.
     bool push(VideoFrame frame);
     void fail(std::string why);
 
+    ModuleLoader& modules_;
     std::vector<std::uint8_t> file_;
     bool loop_;
     int maxSide_;

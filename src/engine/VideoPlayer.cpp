@@ -57,7 +57,8 @@ void VideoPlayer::fail(const std::string& why) {
 void VideoPlayer::startDecoding() {
     const auto download = std::move(download_);
     if (download->failed()) return fail(download->error());
-    decoder_ = std::make_unique<VideoDecoder>(download->bytes(), isLooping, maxSide);
+    decoder_ =
+        std::make_unique<VideoDecoder>(runtime().modules(), download->bytes(), isLooping, maxSide);
     // In lockstep the first picture is ready on this frame, or the video
     // fails on it (a decoding error is reported by the tick).
     const FramePacing& pacing = runtime().pacing();

@@ -1,25 +1,17 @@
 #include "engine/WebDownloader.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <cmath>
-#include <mutex>
 
 #include "engine/Log.h"
+#include "engine/ModuleLoader.h"
 #include "engine/NumberText.h"
+#include "engine/WebClient.h"
 
 namespace engine {
 
 namespace {
 
-constexpr long maxRedirects = 5;
 constexpr int maxWaitMilliseconds = 100;
-
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool isWebAddress(const std::string& address) {
     const auto startsWith = [&](std::string_view prefix) {
@@ -33,36 +25,10 @@ bool isWebAddress(const std::string& address) {
 
 }  // namespace
 
-struct WebDownloader::Transfer {
-    std::shared_ptr<WebDownload> download;
-    CURL* easy = nullptr;
-    std::size_t maxBytes = 0;
-    double timeoutSeconds = 0.0;
-    bool overCap = false;
-    char errorText[CURL_ERROR_SIZE] = {};
+WebDownloader::WebDownloader(Log& log, ModuleLoader& modules, DownloadSettings settings)
+    : log_(log), modules_(modules), settings_(std::move(settings)) {}
 
-    static std::size_t receive(char* data, std::size_t size, std::size_t count, void* self) {
-        auto& transfer = *static_cast<Transfer*>(self);
-        const std::size_t bytes = size * count;
-        auto& body = transfer.download->bytes_;
-        if (body.size() + bytes > transfer.maxBytes) {
-            transfer.overCap = true;
-            return 0;  // ends the transfer with a write error
-        }
-        body.insert(body.end(), data, data + bytes);
-        return bytes;
-    }
-};
-
-WebDownloader::WebDownloader(Log& log, DownloadSettings settings) : log_(log), settings_(settings) {
-    initialiseCurlOnce();
-    multi_ = curl_multi_init();
-}
-
-WebDownloader::~WebDownloader() {
-    while (!transfers_.empty()) remove(*transfers_.back());
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
-}
+WebDownloader::~WebDownloader() = default;
 
 std::shared_ptr<const WebDownload> WebDownloader::start(const std::string& address) {
     log_.trace("download " + address);
@@ -72,102 +38,90 @@ std::shared_ptr<const WebDownload> WebDownloader::start(const std::string& addre
         complete(*download);
         return download;
     }
-    auto transfer = std::make_unique<Transfer>();
-    transfer->download = download;
-    transfer->maxBytes = settings_.maxBytes;
-    transfer->timeoutSeconds = settings_.timeoutSeconds;
-    CURL* easy = curl_easy_init();
-    transfer->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>(std::lround(settings_.timeoutSeconds * 1000.0)));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    if (!settings_.userAgent.empty())
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, settings_.userAgent.c_str());
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
-    transfers_.push_back(std::move(transfer));
+    WebTransfers* running = transfers();
+    if (!running) {
+        download->error_ = "downloads are not available";
+        complete(*download);
+        return download;
+    }
+    const std::uint64_t id = nextId_++;
+    running->start(
+        {id, address, settings_.maxBytes, settings_.timeoutSeconds, settings_.userAgent});
+    pending_.push_back({id, download, settings_.maxBytes, settings_.timeoutSeconds});
     return download;
+}
+
+WebTransfers* WebDownloader::transfers() {
+    if (transfers_ || moduleMissing_) return transfers_.get();
+    std::string why;
+    if (const WebClient* client = modules_.find<WebClient>(why)) {
+        transfers_ = client->makeTransfers();
+    } else {
+        moduleMissing_ = true;
+        log_.warning(why);
+    }
+    return transfers_.get();
 }
 
 void WebDownloader::poll() {
     dropUnawaited();
-    if (!transfers_.empty()) advance();
+    if (!pending_.empty()) advance();
 }
 
 void WebDownloader::finishAll() {
     dropUnawaited();
-    if (transfers_.empty()) return;
+    if (pending_.empty()) return;
     advance();
-    while (!transfers_.empty()) {
-        // Sleeps until a socket is ready or libcurl's next timer (a timeout
-        // among them) is due, whichever comes first.
-        curl_multi_wait(static_cast<CURLM*>(multi_), nullptr, 0, maxWaitMilliseconds, nullptr);
+    while (!pending_.empty()) {
+        // Sleeps until a socket is ready or the next timer (a timeout among
+        // them) is due, whichever comes first.
+        transfers_->wait(maxWaitMilliseconds);
         advance();
     }
 }
 
 // Nobody waits for these any more (their routine ended with its object).
 void WebDownloader::dropUnawaited() {
-    for (std::size_t i = transfers_.size(); i-- > 0;) {
-        if (transfers_[i]->download.use_count() == 1) remove(*transfers_[i]);
-    }
+    std::erase_if(pending_, [&](const Pending& pending) {
+        if (pending.download.use_count() != 1) return false;
+        transfers_->cancel(pending.id);
+        return true;
+    });
 }
 
 void WebDownloader::advance() {
-    auto* multi = static_cast<CURLM*>(multi_);
-    int running = 0;
-    curl_multi_perform(multi, &running);
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        if (transfer) finish(*transfer, message->data.result);
-    }
+    for (WebTransfers::Result& result : transfers_->advance()) finish(std::move(result));
 }
 
-void WebDownloader::finish(Transfer& transfer, int curlCode) {
-    WebDownload& download = *transfer.download;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &download.status_);
-    const char* type = nullptr;
-    curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_TYPE, &type);
-    if (type) download.contentType_ = type;
-    const auto code = static_cast<CURLcode>(curlCode);
-    if (transfer.overCap || code == CURLE_FILESIZE_EXCEEDED) {
-        download.error_ = "body over " + std::to_string(transfer.maxBytes) + " bytes";
-    } else if (code == CURLE_OPERATION_TIMEDOUT) {
-        download.error_ = "timed out after " + numberText(transfer.timeoutSeconds) + " s";
-    } else if (code != CURLE_OK) {
-        download.error_ = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+void WebDownloader::finish(WebTransfers::Result result) {
+    const auto found = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& pending) {
+        return pending.id == result.id;
+    });
+    if (found == pending_.end()) return;
+    const Pending ended = std::move(*found);
+    pending_.erase(found);
+    WebDownload& download = *ended.download;
+    download.status_ = result.status;
+    download.contentType_ = std::move(result.contentType);
+    using Outcome = WebTransfers::Outcome;
+    if (result.outcome == Outcome::OverCap) {
+        download.error_ = "body over " + std::to_string(ended.maxBytes) + " bytes";
+    } else if (result.outcome == Outcome::TimedOut) {
+        download.error_ = "timed out after " + numberText(ended.timeoutSeconds) + " s";
+    } else if (result.outcome == Outcome::Failed) {
+        download.error_ = result.error.empty() ? "the transfer failed" : result.error;
     } else if (download.status_ >= 400) {
         download.error_ = "HTTP " + std::to_string(download.status_);
     }
     // A cut-off body is no body; an error page from the server is kept.
-    if (code != CURLE_OK) download.bytes_.clear();
-    const auto keep = transfer.download;
-    remove(transfer);
-    complete(*keep);
+    if (result.outcome == Outcome::Done) download.bytes_ = std::move(result.bytes);
+    complete(download);
 }
 
 void WebDownloader::complete(WebDownload& download) {
     download.done_ = true;
     log_.trace("download done " + download.address() + " " +
                std::to_string(download.bytes().size()) + " " + download.error());
-}
-
-void WebDownloader::remove(Transfer& transfer) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer.easy);
-    curl_easy_cleanup(transfer.easy);
-    std::erase_if(transfers_, [&](const auto& held) { return held.get() == &transfer; });
 }
 
 }  // namespace engine

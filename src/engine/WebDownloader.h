@@ -1,20 +1,25 @@
-// Web downloads on libcurl's multi interface: the runtime polls every transfer
-// once per frame, so no thread of the game ever locks. In real time a poll
-// never blocks; in lockstep the runtime finishes every transfer in flight
-// instead. Only http and https addresses are fetched; a body over the size
-// cap or a transfer past the timeout ends as an error.
+// Web downloads, run by the web module (libcurl's multi interface, opened on
+// the first download): the runtime polls every transfer once per frame, so no
+// thread of the game ever locks. In real time a poll never blocks; in
+// lockstep the runtime finishes every transfer in flight instead. Only http
+// and https addresses are fetched; a body over the size cap or a transfer past
+// the timeout ends as an error. Without the web module every download fails
+// (the first failure logs why).
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/WebDownload.h"
+#include "engine/WebTransfers.h"
 
 namespace engine {
 
 class Log;
+class ModuleLoader;
 
 struct DownloadSettings {
     std::size_t maxBytes = 32u * 1024u * 1024u;
@@ -25,7 +30,7 @@ struct DownloadSettings {
 
 class WebDownloader {
 public:
-    WebDownloader(Log& log, DownloadSettings settings);
+    WebDownloader(Log& log, ModuleLoader& modules, DownloadSettings settings);
     ~WebDownloader();
     WebDownloader(const WebDownloader&) = delete;
     WebDownloader& operator=(const WebDownloader&) = delete;
@@ -39,25 +44,34 @@ public:
     // Like poll, but blocks until every transfer in flight has completed;
     // each ends by its timeout at the latest.
     void finishAll();
-    std::size_t inFlight() const { return transfers_.size(); }
+    std::size_t inFlight() const { return pending_.size(); }
     const DownloadSettings& settings() const { return settings_; }
     // New limits for the downloads started from now on.
     void configure(DownloadSettings settings) { settings_ = settings; }
 
 private:
-    struct Transfer;
+    struct Pending {
+        std::uint64_t id = 0;
+        std::shared_ptr<WebDownload> download;
+        std::size_t maxBytes = 0;
+        double timeoutSeconds = 0.0;
+    };
 
+    // The web module's transfers, made on first use; nullptr without it.
+    WebTransfers* transfers();
     void dropUnawaited();
     // One step of every transfer; completes the ones that finished.
     void advance();
-    void finish(Transfer& transfer, int curlCode);
+    void finish(WebTransfers::Result result);
     void complete(WebDownload& download);
-    void remove(Transfer& transfer);
 
     Log& log_;
+    ModuleLoader& modules_;
     DownloadSettings settings_;
-    void* multi_ = nullptr;
-    std::vector<std::unique_ptr<Transfer>> transfers_;
+    std::unique_ptr<WebTransfers> transfers_;
+    bool moduleMissing_ = false;
+    std::uint64_t nextId_ = 1;
+    std::vector<Pending> pending_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -30,20 +31,25 @@ void sleepFor(const std::atomic<int>& milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds.load()));
 }
 
+// FFmpeg's own definition of `name` in `library`, which the video module
+// has loaded by the time it calls one of the stand-ins below.
 template <class Function>
-Function realFunction(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+Function realFunction(const char* library, const char* name) {
+    void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+    if (!handle) std::abort();
+    return reinterpret_cast<Function>(dlsym(handle, name));
 }
 
 }  // namespace
 
 // The slow worker of a loaded machine, made on purpose: defined in the test
-// program, these take the place of FFmpeg's functions for the decoder's calls
-// to open a video and to convert each picture, hold them back, and hand on to
-// FFmpeg's own (the next definition the dynamic linker knows).
+// program and exported from it (tests/CMakeLists.txt), these take the place
+// of FFmpeg's functions for the video module's calls to open a video and to
+// convert each picture, hold them back, and hand on to FFmpeg's own.
 extern "C" int avformat_open_input(AVFormatContext** format, const char* url,
                                    const AVInputFormat* input, AVDictionary** options) {
-    static const auto real = realFunction<decltype(&avformat_open_input)>("avformat_open_input");
+    static const auto real = realFunction<decltype(&avformat_open_input)>(
+        "libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR), "avformat_open_input");
     sleepFor(openingDelayMs);
     return real(format, url, input, options);
 }
@@ -51,7 +57,8 @@ extern "C" int avformat_open_input(AVFormatContext** format, const char* url,
 extern "C" int sws_scale(SwsContext* context, const std::uint8_t* const source[],
                          const int sourceStride[], int sliceY, int sliceHeight,
                          std::uint8_t* const target[], const int targetStride[]) {
-    static const auto real = realFunction<decltype(&sws_scale)>("sws_scale");
+    static const auto real = realFunction<decltype(&sws_scale)>(
+        "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR), "sws_scale");
     sleepFor(pictureDelayMs);
     return real(context, source, sourceStride, sliceY, sliceHeight, target, targetStride);
 }
@@ -178,6 +185,33 @@ TEST_F(LockstepPacing, ADecoderStuckPastTheBoundFailsTheVideoOnTheFrameItBegan) 
     // the player starts decoding on the next.
     EXPECT_EQ(frameOf(warning), lastFrameOf("scene start 0 Home") + 1);
     EXPECT_FALSE(logged("Done Preparing Video"));
+}
+
+// Without the video module (the web module beside it) the video fails the
+// way an unplayable one does, on the frame its decoding began, with the
+// module's path and the loader's reason; the home screen goes on.
+TEST_F(LockstepPacing, WithoutTheVideoModuleTheVideoFailsOnTheFrameItBegan) {
+    const std::filesystem::path modules = dataFolder().parent_path() / "modules";
+    std::filesystem::create_directories(modules);
+    std::filesystem::create_symlink(SNAKEGRID_BINARY_DIR "/snakegrid-web.so",
+                                    modules / "snakegrid-web.so");
+    settings.moduleFolder = modules;
+    serveAll(0ms);
+    start();
+    ASSERT_TRUE(runUntil([&] { return iconsLoaded(); }));
+    runtime().loadScene(0);
+    frames(10);
+    const std::string warning = "video " + at("/clip.mp4") +
+                                " cannot be played: module snakegrid-video not loaded: " +
+                                (modules / "snakegrid-video.so").string() +
+                                ": cannot open shared object file: No such file or directory";
+    EXPECT_EQ(levelOf(warning), engine::LogLevel::Warning);
+    EXPECT_EQ(frameOf(warning), lastFrameOf("scene start 0 Home") + 1);
+    EXPECT_FALSE(logged("Done Preparing Video"));
+    const long before = runtime().frameCount();
+    frames(60);
+    EXPECT_EQ(runtime().frameCount(), before + 60);
+    EXPECT_TRUE(object("VideoXML"));
 }
 
 }  // namespace
