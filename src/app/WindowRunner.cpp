@@ -125,6 +125,7 @@ void playFrames(engine::Runtime& runtime, frontend::GameWindow& window, SoundHoo
             runtime.log().info("first frame presented after " +
                                std::to_string(millisecondsSince(started)) + " ms");
             runtime.log().info(phases.text());
+            window.showIcon();
             sound.open(runtime.log());
         }
         if (runtime.quitRequested() || (options.frames && frames >= *options.frames)) return;

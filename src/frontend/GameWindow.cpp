@@ -120,7 +120,6 @@ GameWindow::GameWindow(const WindowSettings& settings, engine::Log& log) {
     if (!parts_->window)
         throw FrontendError(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(parts_->window.get(), minimumWidth, minimumHeight);
-    WindowIcon::apply(parts_->window.get());
     RendererPick::Made made = RendererPick::make(parts_->window.get(), settings.renderer);
     if (settings.verbose) log.info("window renderer " + made.description);
     parts_->renderer = std::move(made.renderer);
@@ -201,6 +200,10 @@ bool GameWindow::present(engine::Runtime& runtime) {
     SDL_RenderPresent(parts_->renderer.get());
     parts_->redraw = false;
     return true;
+}
+
+void GameWindow::showIcon() {
+    WindowIcon::apply(parts_->window.get());
 }
 
 bool GameWindow::saveScreenshot(engine::Runtime& runtime, const std::string& path,

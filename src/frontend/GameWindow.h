@@ -52,6 +52,9 @@ public:
     // Draws and shows the frame; false when nothing was shown (minimised, or
     // the frame looks exactly like the one on screen).
     bool present(engine::Runtime& runtime);
+    // Gives the window its icon. Drawing it takes a millisecond, so the runner
+    // does it once the first frame is on screen.
+    void showIcon();
     // Draws the frame and writes it as a PNG; false with the reason in `error`.
     bool saveScreenshot(engine::Runtime& runtime, const std::string& path, std::string& error);
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The window's start-up under Xvfb: with --verbose it logs its phases once,
-# after the first frame; without, it logs no info lines at all. The fonts it
-# opens on first use still draw the first frames: the level label's letters
-# and the tutorial hand's emoji. Skips (exit 77) when Xvfb or xdotool is missing.
+# after the first frame; without, it logs no info lines at all. What it puts
+# off until needed still comes: the fonts draw the first frames (the level
+# label's letters, the tutorial hand's emoji) and the window gets its icon
+# once the first frame is up. Skips (exit 77) when Xvfb, xdotool or xprop is
+# missing.
 set -euo pipefail
 source "$SOURCE_DIR/tests/support/window_test.sh"
+command -v xprop > /dev/null || { echo "window start-up: xprop is not installed; skipped"; exit 77; }
 window_test_begin "window start-up"
 
 mkdir -p "$work/levels"
@@ -33,4 +36,13 @@ python3 "$SOURCE_DIR/tests/cli/frontend_shots.py" level "$work/level.png" ||
 "$SNAKEGRID" --levels "$work/levels" --scene 1 --data-dir "$work/data" --frames 5 \
     2> "$work/game.log" || fail "the quiet window run failed"
 grep -E '^[0-9]+ info ' "$work/game.log" && fail "info lines without --verbose"
-echo "window start-up: phases logged with --verbose only; fonts and hand drawn"
+start_window --levels "$work/levels" --scene 1 --data-dir "$work/data"
+icon=""
+for _ in $(seq 1 40); do
+    icon=$(xprop -id "$window" _NET_WM_ICON 2> /dev/null | head -c 200)
+    case "$icon" in *"Icon (64 x 64)"*) break ;; esac
+    sleep 0.05
+done
+case "$icon" in *"Icon (64 x 64)"*) ;; *) fail "the window has no 64x64 icon: $icon" ;; esac
+stop_window
+echo "window start-up: phases logged with --verbose only; fonts, hand and icon drawn"
