@@ -16,6 +16,8 @@ const std::vector<std::string> emojiFonts{"/usr/share/fonts/truetype/noto/NotoCo
                                           "/usr/share/fonts/noto/NotoColorEmoji.ttf"};
 // Noto Color Emoji is a bitmap font with a single strike at this size.
 constexpr int emojiStrike = 109;
+// Letters are opened at this size and set to each label's size as drawn.
+constexpr int openSize = 32;
 constexpr std::uint64_t keepFrames = 600;
 
 // Decodes one UTF-8 sequence at `at` and moves past it; bad bytes read as U+FFFD.
@@ -55,25 +57,33 @@ TextCache::TextCache(SDL_Renderer* renderer, engine::Log& log) : renderer_(rende
 
 TextCache::~TextCache() = default;
 
-FontHandle TextCache::open(const std::vector<std::string>& candidates, int size, const char* what) {
+TextCache::Face TextCache::open(const std::vector<std::string>& candidates, int size,
+                                const char* what) {
     std::string reason;
     for (const std::string& path : candidates) {
-        if (FontHandle font{TTF_OpenFont(path.c_str(), size)}) return font;
+        Face face;
+        face.file = MappedFile::open(path, reason);
+        if (!face.file) continue;
+        SDL_RWops* bytes =
+            SDL_RWFromConstMem(face.file->data(), static_cast<int>(face.file->size()));
+        face.font.reset(TTF_OpenFontRW(bytes, 1, size));
+        face.size = size;
+        if (face) return face;
         reason = TTF_GetError();
     }
     log_.warning(std::string("cannot open the ") + what + " font " + candidates.front() + " (" +
                  reason + "); its text is not drawn");
-    return nullptr;
+    return {};
 }
 
-TTF_Font* TextCache::font(bool bold) {
+TextCache::Face* TextCache::font(bool bold) {
     bool& tried = bold ? boldTried_ : regularTried_;
-    FontHandle& handle = bold ? bold_ : regular_;
+    Face& face = bold ? bold_ : regular_;
     if (!tried) {
         tried = true;
-        handle = open(bold ? boldFonts : regularFonts, 32, bold ? "bold text" : "text");
+        face = open(bold ? boldFonts : regularFonts, openSize, bold ? "bold text" : "text");
     }
-    return handle ? handle.get() : (bold ? font(false) : nullptr);
+    return face ? &face : (bold ? font(false) : nullptr);
 }
 
 TTF_Font* TextCache::emojiFont() {
@@ -98,10 +108,18 @@ std::vector<TextCache::Run> TextCache::splitRuns(const std::string& text) {
     return runs;
 }
 
+TTF_Font* TextCache::sized(const Run& run, int pixelSize, bool bold) {
+    if (run.emoji) return emojiFont();
+    Face* face = font(bold);
+    if (!face) return nullptr;
+    if (face->size != pixelSize && TTF_SetFontSize(face->get(), pixelSize) == 0)
+        face->size = pixelSize;
+    return face->get();
+}
+
 TextCache::Entry TextCache::render(const Run& run, int pixelSize, bool bold) {
-    TTF_Font* face = run.emoji ? emojiFont() : font(bold);
+    TTF_Font* face = sized(run, pixelSize, bold);
     if (!face) return {};
-    if (!run.emoji) TTF_SetFontSize(face, pixelSize);
     const SurfaceHandle surface{
         TTF_RenderUTF8_Blended(face, run.text.c_str(), SDL_Color{255, 255, 255, 255})};
     if (!surface) return {};
@@ -113,11 +131,29 @@ TextCache::Entry TextCache::render(const Run& run, int pixelSize, bool bold) {
     return Entry{std::move(texture), glm::vec2(surface->w, surface->h) * scale, nextKey_++, 0};
 }
 
+std::string TextCache::keyOf(const Run& run, int pixelSize, bool bold) {
+    return std::string(run.emoji ? "E"
+                       : bold    ? "B"
+                                 : "R") +
+           std::to_string(pixelSize) + "|" + run.text;
+}
+
+// As wide as the run's texture would be: SDL_ttf sizes what it renders the
+// same way. A run that renders to nothing counts as nothing.
+float TextCache::runWidth(const Run& run, int pixelSize, bool bold) {
+    if (const auto found = entries_.find(keyOf(run, pixelSize, bold)); found != entries_.end())
+        return found->second.texture ? found->second.size.x : 0.0f;
+    TTF_Font* face = sized(run, pixelSize, bold);
+    int width = 0;
+    int height = 0;
+    if (!face || TTF_SizeUTF8(face, run.text.c_str(), &width, &height) != 0 || width <= 0)
+        return 0.0f;
+    const float scale = run.emoji ? static_cast<float>(pixelSize) / emojiStrike : 1.0f;
+    return static_cast<float>(width) * scale;
+}
+
 TextPiece TextCache::piece(const Run& run, int pixelSize, bool bold) {
-    const std::string key = std::string(run.emoji ? "E"
-                                        : bold    ? "B"
-                                                  : "R") +
-                            std::to_string(pixelSize) + "|" + run.text;
+    const std::string key = keyOf(run, pixelSize, bold);
     auto found = entries_.find(key);
     if (found == entries_.end()) found = entries_.emplace(key, render(run, pixelSize, bold)).first;
     Entry& entry = found->second;
@@ -133,6 +169,13 @@ std::vector<TextPiece> TextCache::pieces(const std::string& text, int pixelSize,
         if (next.texture) made.push_back(next);
     }
     return made;
+}
+
+float TextCache::measure(const std::string& text, int pixelSize, bool bold) {
+    float total = 0.0f;
+    if (text.empty() || pixelSize <= 0) return total;
+    for (const Run& run : splitRuns(text)) total += runWidth(run, pixelSize, bold);
+    return total;
 }
 
 float TextCache::width(const std::vector<TextPiece>& pieces) {

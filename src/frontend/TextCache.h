@@ -5,12 +5,14 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "frontend/MappedFile.h"
 #include "frontend/SdlHandles.h"
 
 namespace engine {
@@ -36,6 +38,9 @@ public:
 
     // The runs of `text` with letters `pixelSize` pixels high (em size).
     std::vector<TextPiece> pieces(const std::string& text, int pixelSize, bool bold);
+    // The width of those pieces, without drawing them: for text that may have
+    // to shrink to fit.
+    float measure(const std::string& text, int pixelSize, bool bold);
     static float width(const std::vector<TextPiece>& pieces);
     // Forgets textures no frame has asked for in a while.
     void endFrame();
@@ -51,19 +56,32 @@ private:
         std::string text;
         bool emoji = false;
     };
+    // A face and the mapped file it reads from, which must outlive it. Its
+    // size is set only when it changes: a new size empties its glyph cache.
+    struct Face {
+        std::optional<MappedFile> file;
+        FontHandle font;
+        int size = 0;
+        TTF_Font* get() const { return font.get(); }
+        explicit operator bool() const { return font != nullptr; }
+    };
 
     std::vector<Run> splitRuns(const std::string& text);
     TextPiece piece(const Run& run, int pixelSize, bool bold);
     Entry render(const Run& run, int pixelSize, bool bold);
-    TTF_Font* font(bool bold);
+    float runWidth(const Run& run, int pixelSize, bool bold);
+    static std::string keyOf(const Run& run, int pixelSize, bool bold);
+    // The face for a run at that size, or null when none opened.
+    TTF_Font* sized(const Run& run, int pixelSize, bool bold);
+    Face* font(bool bold);
     TTF_Font* emojiFont();
-    FontHandle open(const std::vector<std::string>& candidates, int size, const char* what);
+    Face open(const std::vector<std::string>& candidates, int size, const char* what);
 
     SDL_Renderer* renderer_;
     engine::Log& log_;
-    FontHandle regular_;
-    FontHandle bold_;
-    FontHandle emoji_;
+    Face regular_;
+    Face bold_;
+    Face emoji_;
     bool regularTried_ = false;
     bool boldTried_ = false;
     bool emojiTried_ = false;

@@ -89,9 +89,8 @@ void WidgetPainter::buttonFace(const engine::Button& button, const engine::Scree
     const float pixelSize = std::round(size.y * 0.36f);
     const float iconSide = hasIcon ? size.y * 0.4f : 0.0f;
     const float gap = hasIcon ? size.y * 0.18f : 0.0f;
-    const float textWidth =
-        std::min(TextCache::width(text_.pieces(button.label, static_cast<int>(pixelSize), true)),
-                 size.x * 0.9f - iconSide - gap);
+    const float textWidth = std::min(text_.measure(button.label, static_cast<int>(pixelSize), true),
+                                     size.x * 0.9f - iconSide - gap);
     const float left = face.center().x - (iconSide + gap + textWidth) * 0.5f;
     if (hasIcon) {
         const glm::vec2 iconCentre{left + iconSide * 0.5f, face.center().y};
@@ -128,13 +127,11 @@ void WidgetPainter::rawImage(const engine::RawImageDisplay& image) {
 void WidgetPainter::text(const std::string& content, const engine::ScreenRect& rect,
                          const TextStyle& style) {
     int pixelSize = static_cast<int>(std::lround(style.pixelSize));
-    std::vector<TextPiece> pieces = text_.pieces(content, pixelSize, style.bold);
     const float room = rect.size().x;
-    const float wide = TextCache::width(pieces);
-    if (wide > room && room > 0.0f) {
+    const float wide = text_.measure(content, pixelSize, style.bold);
+    if (wide > room && room > 0.0f)
         pixelSize = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * room / wide));
-        pieces = text_.pieces(content, pixelSize, style.bold);
-    }
+    const std::vector<TextPiece> pieces = text_.pieces(content, pixelSize, style.bold);
     const float total = TextCache::width(pieces);
     float x = style.align == engine::TextLabel::Align::Left    ? rect.min.x
               : style.align == engine::TextLabel::Align::Right ? rect.max.x - total
