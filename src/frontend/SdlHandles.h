@@ -1,9 +1,8 @@
 // Owning handles for SDL objects: unique_ptr with the matching SDL release
-// call, so every window, renderer, texture, surface, font and clip is freed once.
+// call, so every window, renderer, texture, surface and font is freed once.
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <memory>
@@ -16,7 +15,6 @@ struct SdlRelease {
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 
 using WindowHandle = std::unique_ptr<SDL_Window, SdlRelease>;
@@ -24,6 +22,5 @@ using RendererHandle = std::unique_ptr<SDL_Renderer, SdlRelease>;
 using TextureHandle = std::unique_ptr<SDL_Texture, SdlRelease>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlRelease>;
 using FontHandle = std::unique_ptr<TTF_Font, SdlRelease>;
-using ChunkHandle = std::unique_ptr<Mix_Chunk, SdlRelease>;
 
 }  // namespace frontend

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# FFmpeg and libcurl come with their modules only: neither the game nor a test
-# program links them, the modules sit beside the game, and a run loads the web
-# module only once it downloads (and never the video module without a video).
+# FFmpeg, libcurl and SDL_mixer come with their modules only: neither the game
+# nor a test program links them, the modules sit beside the game, and a run
+# loads the web module only once it downloads (never the video module without a
+# video, never the sound module without a window).
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -11,7 +12,7 @@ fail() {
     exit 1
 }
 
-carried='lib(avformat|avcodec|avutil|swscale|curl)'
+carried='lib(avformat|avcodec|avutil|swscale|curl|SDL2_mixer)'
 for program in "$SNAKEGRID" "$BINARY_DIR"/tests/test_*; do
     [ -f "$program" ] && [ -x "$program" ] || continue  # not the test lists beside them
     if readelf -d "$program" | grep NEEDED | grep -Eq "$carried"; then
@@ -24,6 +25,8 @@ readelf -d "$modules/snakegrid-video.so" | grep NEEDED | grep -q libavformat ||
     fail "no video module with FFmpeg beside the game"
 readelf -d "$modules/snakegrid-web.so" | grep NEEDED | grep -q libcurl ||
     fail "no web module with libcurl beside the game"
+readelf -d "$modules/snakegrid-sound.so" | grep NEEDED | grep -q libSDL2_mixer ||
+    fail "no sound module with SDL_mixer beside the game"
 
 # LD_DEBUG=files names every object the loader maps, dlopen's included.
 loaded() {
@@ -32,8 +35,8 @@ loaded() {
 }
 
 loaded --headless --frames 30 --data-dir "$work/data"
-if grep -Eq "snakegrid-(video|web)|$carried" "$work/loader.txt"; then
-    fail "a run without downloads loaded $(grep -Eo "snakegrid-(video|web)|$carried" "$work/loader.txt" | head -1)"
+if grep -Eq "snakegrid-(video|web|sound)|$carried" "$work/loader.txt"; then
+    fail "a run without downloads loaded $(grep -Eo "snakegrid-(video|web|sound)|$carried" "$work/loader.txt" | head -1)"
 fi
 
 # The feed load starts a download (to a port nobody listens on): the web

@@ -1,0 +1,57 @@
+// The sound player opens the audio device through the sound module, which it
+// loads when it is made (after the window's first frame); without the module
+// the game runs silent after one warning that names the module's path.
+#include "frontend/SoundPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include "engine/AudioSystem.h"
+#include "engine/Log.h"
+
+namespace frontend {
+namespace {
+
+class SoundPlayerTest : public ::testing::Test {
+protected:
+    // SDL's silent driver: a device that opens on any machine.
+    SoundPlayerTest() {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        log.setKeepLines(true);
+    }
+    ~SoundPlayerTest() override { ::unsetenv("SDL_AUDIODRIVER"); }
+
+    std::vector<std::string> warnings() const {
+        std::vector<std::string> found;
+        for (const engine::LogLine& line : log.lines()) {
+            if (line.level == engine::LogLevel::Warning) found.push_back(line.text);
+        }
+        return found;
+    }
+
+    engine::Log log;
+};
+
+TEST_F(SoundPlayerTest, TheSoundModuleOpensTheDeviceAndPlays) {
+    SoundPlayer player(log);
+    EXPECT_TRUE(player.available());
+    EXPECT_EQ(warnings(), std::vector<std::string>{});
+    engine::AudioSystem audio(log);
+    player.play(engine::PlayedSound{0, "ClickSound", "", 1.0f, 0.0f});
+    player.followMixers(audio);
+}
+
+TEST_F(SoundPlayerTest, WithoutTheSoundModuleTheGameRunsSilentAfterOneWarning) {
+    SoundPlayer player(log, "/nonexistent/snakegrid-modules");
+    EXPECT_FALSE(player.available());
+    player.play(engine::PlayedSound{0, "ClickSound", "", 1.0f, 0.0f});
+    EXPECT_EQ(warnings(),
+              std::vector<std::string>{
+                  "no audio device (module snakegrid-sound not loaded: "
+                  "/nonexistent/snakegrid-modules/snakegrid-sound.so: cannot open "
+                  "shared object file: No such file or directory): the game runs silent"});
+}
+
+}  // namespace
+}  // namespace frontend
