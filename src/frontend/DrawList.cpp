@@ -1,8 +1,44 @@
 #include "frontend/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace frontend {
+
+namespace {
+
+// A 64-bit fingerprint of bytes, taken eight at a time.
+class Fingerprint {
+public:
+    void add(const void* data, std::size_t size) {
+        const auto* at = static_cast<const unsigned char*>(data);
+        for (; size >= 8; size -= 8, at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, at, 8);
+            mix(word);
+        }
+        std::uint64_t rest = 0;
+        std::memcpy(&rest, at, size);
+        mix(rest ^ (static_cast<std::uint64_t>(size) << 56));
+    }
+    void add(std::uint64_t word) { mix(word); }
+    std::uint64_t value() const { return value_; }
+
+private:
+    void mix(std::uint64_t word) {
+        value_ = (value_ ^ word) * 0x9E3779B97F4A7C15ull;
+        value_ ^= value_ >> 29;
+    }
+
+    std::uint64_t value_ = 0x243F6A8885A308D3ull;
+};
+
+void include(DrawList::Box& box, SDL_FPoint p) {
+    box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+    box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+}
+
+}  // namespace
 
 DrawList::Batch& DrawList::batchFor(SDL_Texture* texture, std::uint64_t textureKey, bool blended) {
     blended = blended || texture || !opaqueApart_;
@@ -41,18 +77,49 @@ std::size_t DrawList::vertexCount() const {
 
 DrawList::Mark DrawList::mark() const {
     if (used_ == 0) return {};
-    return {used_ - 1, batches_[used_ - 1].vertices.size()};
+    const Batch& last = batches_[used_ - 1];
+    return {used_ - 1, last.vertices.size(), last.indices.size()};
+}
+
+// Each item's slice of every batch it reaches: its vertices, and its indices
+// counted from its first vertex there, so that the same thing drawn after a
+// longer or shorter item has the same fingerprint.
+std::vector<DrawList::Item> DrawList::items() const {
+    std::vector<Item> made(itemStarts_.size());
+    const Mark end = mark();
+    for (std::size_t i = 0; i < itemStarts_.size(); ++i) {
+        const Mark from = itemStarts_[i];
+        const Mark to = i + 1 < itemStarts_.size() ? itemStarts_[i + 1] : end;
+        Fingerprint print;
+        for (std::size_t b = from.batch; b < used_ && b <= to.batch; ++b) {
+            const Batch& batch = batches_[b];
+            const std::size_t firstVertex = b == from.batch ? from.vertex : 0;
+            const std::size_t lastVertex = b == to.batch ? to.vertex : batch.vertices.size();
+            const std::size_t firstIndex = b == from.batch ? from.index : 0;
+            const std::size_t lastIndex = b == to.batch ? to.index : batch.indices.size();
+            if (firstVertex >= lastVertex) continue;
+            made[i].textured = made[i].textured || batch.texture;
+            print.add(reinterpret_cast<std::uintptr_t>(batch.texture));
+            print.add(batch.textureKey ^ (batch.blended ? 1ull << 63 : 0));
+            print.add(batch.vertices.data() + firstVertex,
+                      (lastVertex - firstVertex) * sizeof(SDL_Vertex));
+            for (std::size_t v = firstVertex; v < lastVertex; ++v)
+                include(made[i].box, batch.vertices[v].position);
+            for (std::size_t x = firstIndex; x < lastIndex; ++x)
+                print.add(
+                    static_cast<std::uint64_t>(batch.indices[x] - static_cast<int>(firstVertex)));
+        }
+        made[i].fingerprint = print.value();
+    }
+    return made;
 }
 
 DrawList::Box DrawList::boundsSince(Mark mark) const {
     Box box;
     for (std::size_t i = mark.batch; i < used_; ++i) {
         const std::vector<SDL_Vertex>& vertices = batches_[i].vertices;
-        for (std::size_t v = i == mark.batch ? mark.vertex : 0; v < vertices.size(); ++v) {
-            const SDL_FPoint p = vertices[v].position;
-            box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
-            box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
-        }
+        for (std::size_t v = i == mark.batch ? mark.vertex : 0; v < vertices.size(); ++v)
+            include(box, vertices[v].position);
     }
     return box;
 }

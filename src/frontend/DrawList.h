@@ -3,6 +3,10 @@
 // kept apart, solid triangles are drawn without blending (a software renderer
 // blends each blended triangle through a surface of its own); a GPU blends for
 // free, so there everything shares one blended batch.
+//
+// The list is also cut into items, one per drawn thing (a snake, its shadow,
+// a cursor, the hand): each item has a box and a fingerprint of what it draws,
+// so that a window can tell which things changed since the frame it showed.
 #pragma once
 
 #include <SDL.h>
@@ -26,6 +30,7 @@ public:
     struct Mark {
         std::size_t batch = 0;
         std::size_t vertex = 0;
+        std::size_t index = 0;
     };
     // A box in SDL's window pixels (y down); empty when min > max.
     struct Box {
@@ -37,6 +42,18 @@ public:
                    min.y < other.max.y && other.min.y < max.y;
         }
     };
+    // One drawn thing: where it lies and a fingerprint of its triangles.
+    struct Item {
+        Box box;
+        std::uint64_t fingerprint = 0;
+        // Draws a picture (SDL may draw it as a scaled copy).
+        bool textured = false;
+        bool operator==(const Item& other) const {
+            return fingerprint == other.fingerprint && box.min.x == other.box.min.x &&
+                   box.min.y == other.box.min.y && box.max.x == other.box.max.x &&
+                   box.max.y == other.box.max.y;
+        }
+    };
 
     // `softEdges` false: shapes come without their one-pixel fading edge,
     // for things in motion on a software renderer, where each blended
@@ -45,7 +62,16 @@ public:
         : opaqueApart_(opaqueApart), softEdges_(softEdges) {}
 
     // Empties the list but keeps its memory for the next frame.
-    void clear() { used_ = 0; }
+    void clear() {
+        used_ = 0;
+        itemStarts_.assign(1, Mark{});
+    }
+    // What is drawn from here on is a new item (what came before the first
+    // call is an item too).
+    void beginItem() { itemStarts_.push_back(mark()); }
+    // Every item in drawing order, empty ones included, so that the n-th
+    // item of two frames is the same thing.
+    std::vector<Item> items() const;
     // The batch to append to for this texture (nullptr: plain colour);
     // `blended` for anything not fully opaque. The reference holds until the
     // next call.
@@ -64,6 +90,7 @@ private:
     bool softEdges_;
     std::vector<Batch> batches_;
     std::size_t used_ = 0;
+    std::vector<Mark> itemStarts_{Mark{}};
 };
 
 }  // namespace frontend

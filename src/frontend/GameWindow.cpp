@@ -42,6 +42,9 @@ struct GameWindow::Parts {
     InputCollector input;
     BoardFit fit;
     PointerMapping mapping;
+    // Software drawing keeps the window's pixels between frames, so a frame
+    // can draw and send just the part that changed.
+    bool software = false;
     bool minimised = false;
     bool redraw = true;
     bool closed = false;
@@ -123,6 +126,7 @@ GameWindow::GameWindow(const WindowSettings& settings, engine::Log& log) {
     RendererPick::Made made = RendererPick::make(parts_->window.get(), settings.renderer);
     if (settings.verbose) log.info("window renderer " + made.description);
     parts_->renderer = std::move(made.renderer);
+    parts_->software = made.software;
     SDL_SetRenderDrawBlendMode(parts_->renderer.get(), SDL_BLENDMODE_BLEND);
     Uint32 format = SDL_GetWindowPixelFormat(parts_->window.get());
     if (!made.software || SDL_BITSPERPIXEL(format) != 32) format = SDL_PIXELFORMAT_ARGB8888;
@@ -196,14 +200,39 @@ bool GameWindow::present(engine::Runtime& runtime) {
     parts_->fit.apply(runtime);
     const bool changed = parts_->scene->prepare(runtime);
     if (!changed && !parts_->redraw) return false;
-    parts_->scene->draw();
-    SDL_RenderPresent(parts_->renderer.get());
-    parts_->redraw = false;
+    if (!parts_->software || parts_->redraw) {
+        parts_->scene->draw();
+        SDL_RenderPresent(parts_->renderer.get());
+        parts_->redraw = false;
+        return true;
+    }
+    return presentChanges();
+}
+
+// Only the rectangles that changed go to the window's framebuffer.
+bool GameWindow::presentChanges() {
+    const SceneRenderer::DrawnArea& area = parts_->scene->drawChanges();
+    if (area.whole) {
+        SDL_RenderPresent(parts_->renderer.get());
+        return true;
+    }
+    if (area.rects.empty()) return false;
+    SDL_RenderFlush(parts_->renderer.get());
+    SDL_UpdateWindowSurfaceRects(parts_->window.get(), area.rects.data(),
+                                 static_cast<int>(area.rects.size()));
     return true;
 }
 
 void GameWindow::showIcon() {
     WindowIcon::apply(parts_->window.get());
+}
+
+Image GameWindow::capture() const {
+    return FrameCapture::read(parts_->renderer.get());
+}
+
+void GameWindow::resize(int width, int height) {
+    SDL_SetWindowSize(parts_->window.get(), width, height);
 }
 
 bool GameWindow::saveScreenshot(engine::Runtime& runtime, const std::string& path,

@@ -10,6 +10,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "frontend/Image.h"
 #include "frontend/RendererPreference.h"
 
 namespace engine {
@@ -55,12 +56,20 @@ public:
     // Gives the window its icon. Drawing it takes a millisecond, so the runner
     // does it once the first frame is on screen.
     void showIcon();
+    // The pixels the window shows now, as the last present left them
+    // (read back from the framebuffer in software, from the last frame drawn
+    // on a GPU); empty when they cannot be read.
+    Image capture() const;
+    // Asks for a new size in window points, as dragging the window's border
+    // does; the next pump takes the new size in.
+    void resize(int width, int height);
     // Draws the frame and writes it as a PNG; false with the reason in `error`.
     bool saveScreenshot(engine::Runtime& runtime, const std::string& path, std::string& error);
 
 private:
     struct Parts;
     void syncScreen(engine::Runtime& runtime);
+    bool presentChanges();
 
     std::unique_ptr<Parts> parts_;
 };

@@ -40,15 +40,20 @@ void HandPainter::draw(const engine::SceneObject& handObject, double now) {
     const glm::vec2 tip = glm::mix(from, to, smooth((phase - 0.24f) / 0.46f));
     const float unit = view_.pixelsPerUnit();
 
+    // The dots, the ring and the hand are items of their own: while the hand
+    // glides, the dots stay as they are.
+    painter_.beginItem();
     const int dots = 5;
     for (int i = 1; i < dots; ++i) {
         const glm::vec2 dot = glm::mix(from, to, static_cast<float>(i) / dots);
         painter_.circle(dot, unit * 0.05f, {1.0f, 1.0f, 1.0f, 0.25f * alpha});
     }
+    painter_.beginItem();
     if (pressed > 0.0f) {
         painter_.ring(tip, unit * (0.22f + 0.12f * pressed), unit * 0.05f,
                       {1.0f, 1.0f, 1.0f, 0.5f * pressed * alpha});
     }
+    painter_.beginItem();
     hand(tip, unit * (1.05f - 0.12f * pressed), alpha);
 }
 

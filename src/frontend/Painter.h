@@ -24,6 +24,8 @@ public:
     Painter(DrawList& list, glm::vec2 screenSize) : list_(list), screen_(screenSize) {}
 
     glm::vec2 screenSize() const { return screen_; }
+    // What is drawn from here on is a thing of its own (see DrawList's items).
+    void beginItem() { list_.beginItem(); }
 
     // A convex outline, in either winding.
     void polygon(std::span<const glm::vec2> outline, glm::vec4 colour);

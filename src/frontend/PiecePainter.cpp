@@ -30,7 +30,10 @@ glm::vec4 lighter(glm::vec4 colour) {
 }  // namespace
 
 void PiecePainter::draw(const std::vector<const engine::SceneObject*>& pieces) {
-    for (const engine::SceneObject* piece : pieces) draw(*piece);
+    for (const engine::SceneObject* piece : pieces) {
+        painter_.beginItem();
+        draw(*piece);
+    }
 }
 
 // A pointer piece lives in screen pixels, every other kind on the board.

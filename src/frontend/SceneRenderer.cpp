@@ -20,6 +20,7 @@
 #include "engine/TextLabel.h"
 #include "frontend/BoardPainter.h"
 #include "frontend/ConfettiPainter.h"
+#include "frontend/DirtyRegion.h"
 #include "frontend/HandPainter.h"
 #include "frontend/HintPainter.h"
 #include "frontend/Painter.h"
@@ -140,7 +141,6 @@ bool SceneRenderer::prepare(engine::Runtime& runtime) {
 
     moving_.clear();
     overlay_.clear();
-    movingBoxes_.clear();
     animating_ = false;
     if (view.valid()) {
         Painter painter(moving_, screen);
@@ -148,6 +148,8 @@ bool SceneRenderer::prepare(engine::Runtime& runtime) {
         Painter top(overlay_, screen);
         overlay(runtime, top, view, scene);
     }
+    movingItems_ = moving_.items();
+    overlayItems_ = overlay_.items();
 
     const std::uint64_t key = stillKeyOf(runtime, scene);
     const bool stillChanged = key != stillKey_;
@@ -168,20 +170,19 @@ bool SceneRenderer::prepare(engine::Runtime& runtime) {
         Painter widgetPainter(widgets_, screen);
         stillWidgets(widgetPainter, scene);
         rawImages_.endFrame();
+        boardItems_ = board_.items();
+        widgetItems_ = widgets_.items();
         inOrder_ = crossesWidgets();
     }
     text_.endFrame();
-
-    const std::uint64_t looks = runtime.changes().looks();
-    const bool changed = stillChanged || looks != looksSeen_ || animating_;
-    looksSeen_ = looks;
-    return changed;
+    return stillChanged || !shown_.valid || inOrder_ != shown_.inOrder ||
+           movingItems_ != shown_.moving || overlayItems_ != shown_.overlay;
 }
 
 bool SceneRenderer::crossesWidgets() const {
-    for (const DrawList::Box& thing : movingBoxes_) {
+    for (const DrawList::Item& thing : movingItems_) {
         for (const DrawList::Box& widget : widgetBoxes_) {
-            if (thing.overlaps(widget)) return true;
+            if (thing.box.overlaps(widget)) return true;
         }
     }
     return false;
@@ -195,6 +196,7 @@ void SceneRenderer::stillBoard(Painter& painter, const WorldView& view,
 void SceneRenderer::stillWidgets(Painter& painter, const SceneInventory& scene) {
     WidgetPainter widgets(painter, text_, rawImages_);
     for (const engine::SceneObject* object : scene.widgets) {
+        painter.beginItem();
         const DrawList::Mark mark = widgets_.mark();
         widgets.draw(*object);
         const DrawList::Box box = widgets_.boundsSince(mark);
@@ -202,37 +204,39 @@ void SceneRenderer::stillWidgets(Painter& painter, const SceneInventory& scene) 
     }
 }
 
-// Each moving thing notes its box, so that a frame can tell whether it
-// crosses a widget.
+// Each moving thing is an item of the list, so that a frame can tell which
+// ones changed and whether one crosses a widget.
 void SceneRenderer::moving(engine::Runtime& runtime, Painter& painter, const WorldView& view,
                            const SceneInventory& scene) {
     const double now = runtime.time();
-    const auto noted = [&](auto&& drawThing) {
-        const DrawList::Mark mark = moving_.mark();
-        drawThing();
-        const DrawList::Box box = moving_.boundsSince(mark);
-        if (!box.empty()) movingBoxes_.push_back(box);
-    };
     for (const engine::LineDrawer* line : scene.plainLines) {
-        noted([&] {
-            std::vector<glm::vec2> points;
-            for (const glm::vec3& point : line->positions()) points.push_back(view.toScreen(point));
-            painter.line(points, view.pixels(line->width), line->color);
-        });
+        painter.beginItem();
+        std::vector<glm::vec2> points;
+        for (const glm::vec3& point : line->positions()) points.push_back(view.toScreen(point));
+        painter.line(points, view.pixels(line->width), line->color);
     }
     SnakePainter snakes(painter, view, now);
-    noted([&] { snakes.draw(scene.bodies); });
+    snakes.draw(scene.bodies);
     animating_ = animating_ || snakes.shaking();
-    for (const engine::SceneObject* cursor : scene.cursors) noted([&] { snakes.cursor(*cursor); });
-    noted([&] { PiecePainter(painter, view).draw(scene.pieces); });
+    for (const engine::SceneObject* cursor : scene.cursors) {
+        painter.beginItem();
+        snakes.cursor(*cursor);
+    }
+    PiecePainter(painter, view).draw(scene.pieces);
     HandPainter hands(painter, text_, view);
-    for (const engine::SceneObject* hand : scene.hands) noted([&] { hands.draw(*hand, now); });
+    for (const engine::SceneObject* hand : scene.hands) hands.draw(*hand, now);
     animating_ = animating_ || !scene.hands.empty();
     HintPainter hints(painter, view);
-    for (const engine::SceneObject* hint : scene.hints) noted([&] { hints.draw(*hint, now); });
+    for (const engine::SceneObject* hint : scene.hints) {
+        painter.beginItem();
+        hints.draw(*hint, now);
+    }
     // Hints pulse with the clock.
     animating_ = animating_ || !scene.hints.empty();
-    if (debugLines_) debug(runtime, painter, view);
+    if (debugLines_) {
+        painter.beginItem();
+        debug(runtime, painter, view);
+    }
 }
 
 void SceneRenderer::overlay(engine::Runtime& runtime, Painter& painter, const WorldView& view,
@@ -240,6 +244,7 @@ void SceneRenderer::overlay(engine::Runtime& runtime, Painter& painter, const Wo
     const double now = runtime.time();
     ConfettiPainter confetti(painter, view);
     for (const engine::ParticleEffect* effect : scene.effects) {
+        painter.beginItem();
         confetti.draw(*effect, now);
         animating_ = animating_ || playing(*effect, now);
     }
@@ -260,13 +265,11 @@ void SceneRenderer::clear() {
 // The still part into its texture; without one (no target textures), the
 // frame is drawn in order instead.
 void SceneRenderer::renderCache() {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const glm::vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    const SDL_Rect bounds = outputRect();
+    const glm::vec2 size{static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
     if (!cache_ || size != cacheSize_) {
-        cache_.reset(
-            SDL_CreateTexture(renderer_, cacheFormat_, SDL_TEXTUREACCESS_TARGET, width, height));
+        cache_.reset(SDL_CreateTexture(renderer_, cacheFormat_, SDL_TEXTUREACCESS_TARGET, bounds.w,
+                                       bounds.h));
         cacheSize_ = size;
         if (cache_) SDL_SetTextureBlendMode(cache_.get(), SDL_BLENDMODE_NONE);
     }
@@ -278,7 +281,56 @@ void SceneRenderer::renderCache() {
     board_.submit(renderer_);
     widgets_.submit(renderer_);
     SDL_SetRenderTarget(renderer_, nullptr);
+    rememberCache();
+}
+
+// Draws the still part again only where it changed since the cache was
+// drawn, and adds those places to the frame's region; false when the whole
+// cache must be drawn again.
+bool SceneRenderer::refreshCache(DirtyRegion& frame) {
+    const SDL_Rect bounds = outputRect();
+    if (!cache_ || !cached_.valid || cached_.backdrop != backdrop_ ||
+        cacheSize_ != glm::vec2(static_cast<float>(bounds.w), static_cast<float>(bounds.h))) {
+        return false;
+    }
+    DirtyRegion still(bounds);
+    still.addChanges(cached_.board, boardItems_);
+    still.addChanges(cached_.widgets, widgetItems_);
+    std::vector<DrawList::Item> everything = boardItems_;
+    everything.insert(everything.end(), widgetItems_.begin(), widgetItems_.end());
+    still.closeOver(everything);
+    if (still.share() > wholeFrameShare) return false;
+    if (!still.empty()) {
+        if (SDL_SetRenderTarget(renderer_, cache_.get()) != 0) return false;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, byte(backdrop_.x), byte(backdrop_.y), byte(backdrop_.z),
+                               255);
+        for (const SDL_Rect& rect : still.rects()) {
+            SDL_RenderSetClipRect(renderer_, &rect);
+            SDL_RenderFillRect(renderer_, &rect);
+            board_.submit(renderer_);
+            widgets_.submit(renderer_);
+            frame.add(rect);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    rememberCache();
+    return true;
+}
+
+void SceneRenderer::rememberCache() {
     cacheStale_ = false;
+    cached_.valid = true;
+    cached_.backdrop = backdrop_;
+    cached_.board = boardItems_;
+    cached_.widgets = widgetItems_;
+}
+
+SDL_Rect SceneRenderer::outputRect() const {
+    SDL_Rect bounds{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &bounds.w, &bounds.h);
+    return bounds;
 }
 
 void SceneRenderer::draw() {
@@ -293,6 +345,44 @@ void SceneRenderer::draw() {
         moving_.submit(renderer_);
     }
     overlay_.submit(renderer_);
+    remember();
+}
+
+const SceneRenderer::DrawnArea& SceneRenderer::drawChanges() {
+    drawn_.whole = true;
+    drawn_.rects.clear();
+    DirtyRegion region(outputRect());
+    if (!shown_.valid || inOrder_ || shown_.inOrder || (cacheStale_ && !refreshCache(region))) {
+        draw();
+        return drawn_;
+    }
+    region.addChanges(shown_.moving, movingItems_);
+    region.addChanges(shown_.overlay, overlayItems_);
+    std::vector<DrawList::Item> everything = movingItems_;
+    everything.insert(everything.end(), overlayItems_.begin(), overlayItems_.end());
+    region.closeOver(everything);
+    if (region.share() > wholeFrameShare) {
+        draw();
+        return drawn_;
+    }
+    drawn_.whole = false;
+    drawn_.rects = region.rects();
+    for (const SDL_Rect& rect : drawn_.rects) {
+        SDL_RenderSetClipRect(renderer_, &rect);
+        SDL_RenderCopy(renderer_, cache_.get(), &rect, &rect);
+        moving_.submit(renderer_);
+        overlay_.submit(renderer_);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    remember();
+    return drawn_;
+}
+
+void SceneRenderer::remember() {
+    shown_.valid = true;
+    shown_.inOrder = inOrder_;
+    shown_.moving = movingItems_;
+    shown_.overlay = overlayItems_;
 }
 
 }  // namespace frontend

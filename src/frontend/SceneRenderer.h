@@ -5,6 +5,11 @@
 // (confetti) above everything. Where a moving thing crosses a widget, the
 // frame is drawn in order instead, so widgets stay on top.
 //
+// On a target that keeps its pixels between frames (a software window), a
+// frame can also be drawn only where something changed since the last one:
+// drawChanges() compares the moving things with those last drawn and draws
+// just their old and new places (see DirtyRegion).
+//
 // A new drawn thing is one painter called from stillBoard(), moving() or
 // overlay(), depending on whether it moves on its own.
 #pragma once
@@ -29,6 +34,7 @@ class Runtime;
 
 namespace frontend {
 
+class DirtyRegion;
 class Painter;
 class SceneInventory;
 class WorldView;
@@ -41,15 +47,32 @@ public:
     SceneRenderer(SDL_Renderer* renderer, engine::Log& log, bool software,
                   Uint32 cacheFormat = SDL_PIXELFORMAT_ARGB8888);
 
+    // What drawChanges() drew: the whole frame, or only these rectangles.
+    struct DrawnArea {
+        bool whole = true;
+        std::vector<SDL_Rect> rects;
+    };
+    // A changed part larger than this share of the window draws the whole frame.
+    static constexpr double wholeFrameShare = 0.5;
+
     // Lays the frame out; true when it looks different from the last one drawn.
     bool prepare(engine::Runtime& runtime);
-    // Draws the prepared frame onto the renderer's target.
+    // Draws the whole prepared frame onto the renderer's target.
     void draw();
+    // Draws the prepared frame where it differs from the last frame drawn,
+    // over that frame's pixels; the whole frame when there is no last frame
+    // (or it was lost, see invalidate()), when the still part changed, or
+    // when the frame is drawn in order. No rectangles: nothing changed.
+    const DrawnArea& drawChanges();
     // True when the last prepared frame shows something that moves with the
     // clock alone (a tutorial hand, confetti, a snake's hit shake).
     bool animating() const { return animating_; }
     // Draws everything again next time (after the window's pixels were lost).
-    void invalidate() { stillKey_ = 0; }
+    void invalidate() {
+        stillKey_ = 0;
+        shown_.valid = false;
+        cached_.valid = false;
+    }
     void setDebugLines(bool shown) {
         debugLines_ = shown;
         invalidate();
@@ -67,7 +90,26 @@ private:
     std::uint64_t stillKeyOf(engine::Runtime& runtime, const SceneInventory& scene) const;
     bool crossesWidgets() const;
     void renderCache();
+    bool refreshCache(DirtyRegion& frame);
+    void rememberCache();
+    SDL_Rect outputRect() const;
     void clear();
+    void remember();
+
+    // What the last drawn frame showed.
+    struct Shown {
+        bool valid = false;
+        bool inOrder = false;
+        std::vector<DrawList::Item> moving;
+        std::vector<DrawList::Item> overlay;
+    };
+    // What the cached still part shows.
+    struct Cached {
+        bool valid = false;
+        glm::vec4 backdrop{0.0f};
+        std::vector<DrawList::Item> board;
+        std::vector<DrawList::Item> widgets;
+    };
 
     SDL_Renderer* renderer_;
     Uint32 cacheFormat_;
@@ -78,12 +120,17 @@ private:
     DrawList moving_;
     DrawList overlay_;
     std::vector<DrawList::Box> widgetBoxes_;
-    std::vector<DrawList::Box> movingBoxes_;
+    std::vector<DrawList::Item> boardItems_;
+    std::vector<DrawList::Item> widgetItems_;
+    std::vector<DrawList::Item> movingItems_;
+    std::vector<DrawList::Item> overlayItems_;
+    Shown shown_;
+    Cached cached_;
+    DrawnArea drawn_;
     TextureHandle cache_;
     glm::vec2 cacheSize_{0.0f};
     glm::vec4 backdrop_{0.1f, 0.12f, 0.16f, 1.0f};
     std::uint64_t stillKey_ = 0;
-    std::uint64_t looksSeen_ = 0;
     bool cacheStale_ = true;
     bool inOrder_ = false;
     bool animating_ = false;

@@ -69,12 +69,16 @@ void SnakePainter::draw(const std::vector<const engine::LineDrawer*>& snakes) {
         if (!body.points.empty()) bodies.push_back(std::move(body));
     }
     const glm::vec2 drop = view_.pixels(1.0f) * glm::vec2(0.05f, -0.08f);
+    // Each shadow and each body is an item of its own, so a frame where one
+    // snake moves redraws only around that snake.
     for (const Body& body : bodies) {
+        painter_.beginItem();
         std::vector<glm::vec2> shadow = body.points;
         for (glm::vec2& point : shadow) point += drop;
         painter_.line(shadow, body.width, Theme::snakeShadow);
     }
     for (const Body& body : bodies) {
+        painter_.beginItem();
         painter_.line(body.points, body.width, body.colour);
         pattern(body);
         head(body);
