@@ -69,6 +69,40 @@ void DrawList::submit(SDL_Renderer* renderer) const {
     }
 }
 
+// A margin round the clip: SDL rounds positions to whole pixels.
+void DrawList::submitWithin(SDL_Renderer* renderer, const SDL_Rect& clip) {
+    constexpr float margin = 2.0f;
+    const float left = static_cast<float>(clip.x) - margin;
+    const float top = static_cast<float>(clip.y) - margin;
+    const float right = static_cast<float>(clip.x + clip.w) + margin;
+    const float bottom = static_cast<float>(clip.y + clip.h) + margin;
+    for (std::size_t i = 0; i < used_; ++i) {
+        const Batch& batch = batches_[i];
+        kept_.clear();
+        for (std::size_t t = 0; t + 2 < batch.indices.size(); t += 3) {
+            const SDL_FPoint a =
+                batch.vertices[static_cast<std::size_t>(batch.indices[t])].position;
+            const SDL_FPoint b =
+                batch.vertices[static_cast<std::size_t>(batch.indices[t + 1])].position;
+            const SDL_FPoint c =
+                batch.vertices[static_cast<std::size_t>(batch.indices[t + 2])].position;
+            if (std::max({a.x, b.x, c.x}) < left || std::min({a.x, b.x, c.x}) > right ||
+                std::max({a.y, b.y, c.y}) < top || std::min({a.y, b.y, c.y}) > bottom) {
+                continue;
+            }
+            kept_.insert(kept_.end(), batch.indices.begin() + static_cast<std::ptrdiff_t>(t),
+                         batch.indices.begin() + static_cast<std::ptrdiff_t>(t + 3));
+        }
+        if (kept_.empty()) continue;
+        if (!batch.texture)
+            SDL_SetRenderDrawBlendMode(renderer,
+                                       batch.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(),
+                           static_cast<int>(batch.vertices.size()), kept_.data(),
+                           static_cast<int>(kept_.size()));
+    }
+}
+
 std::size_t DrawList::vertexCount() const {
     std::size_t count = 0;
     for (std::size_t i = 0; i < used_; ++i) count += batches_[i].vertices.size();

@@ -77,6 +77,10 @@ public:
     // next call.
     Batch& batchFor(SDL_Texture* texture, std::uint64_t textureKey, bool blended = true);
     void submit(SDL_Renderer* renderer) const;
+    // Only the triangles that reach into `clip` (which the renderer clips
+    // to): SDL's software renderer would spend a surface on each blended
+    // triangle it then finds outside.
+    void submitWithin(SDL_Renderer* renderer, const SDL_Rect& clip);
     std::size_t vertexCount() const;
     Mark mark() const;
     // The box around every vertex added since the mark.
@@ -91,6 +95,7 @@ private:
     std::vector<Batch> batches_;
     std::size_t used_ = 0;
     std::vector<Mark> itemStarts_{Mark{}};
+    std::vector<int> kept_;
 };
 
 }  // namespace frontend

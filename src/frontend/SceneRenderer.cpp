@@ -308,8 +308,8 @@ bool SceneRenderer::refreshCache(DirtyRegion& frame) {
         for (const SDL_Rect& rect : still.rects()) {
             SDL_RenderSetClipRect(renderer_, &rect);
             SDL_RenderFillRect(renderer_, &rect);
-            board_.submit(renderer_);
-            widgets_.submit(renderer_);
+            board_.submitWithin(renderer_, rect);
+            widgets_.submitWithin(renderer_, rect);
             frame.add(rect);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -370,8 +370,8 @@ const SceneRenderer::DrawnArea& SceneRenderer::drawChanges() {
     for (const SDL_Rect& rect : drawn_.rects) {
         SDL_RenderSetClipRect(renderer_, &rect);
         SDL_RenderCopy(renderer_, cache_.get(), &rect, &rect);
-        moving_.submit(renderer_);
-        overlay_.submit(renderer_);
+        moving_.submitWithin(renderer_, rect);
+        overlay_.submitWithin(renderer_, rect);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     remember();
