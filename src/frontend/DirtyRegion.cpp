@@ -71,7 +71,7 @@ void DirtyRegion::closeOver(std::span<const DrawList::Item> items) {
     for (bool grew = true; grew;) {
         grew = false;
         for (const DrawList::Item& item : items) {
-            if (!item.textured || item.box.empty()) continue;
+            if (!item.scaled || item.box.empty()) continue;
             const SDL_Rect thing = padded(item.box);
             if (thing.w <= 0 || thing.h <= 0) continue;
             for (SDL_Rect& rect : rects_) {

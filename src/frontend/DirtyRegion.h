@@ -1,11 +1,11 @@
 // The part of the window a frame must draw again: a few disjoint rectangles
 // in window pixels (y down). It holds the old and the new place of every
-// thing that changed since the frame on screen. Clipping triangles to a
-// rectangle leaves every pixel inside as it would be without the clip, but a
-// picture (which SDL may draw as a scaled copy) can shift by a pixel when
-// clipped, so the region grows until each picture it reaches lies wholly
-// inside one rectangle: every pixel inside comes out as a whole frame would
-// draw it.
+// thing that changed since the frame on screen. Clipping triangles and
+// pictures at their own size to a rectangle leaves every pixel inside as it
+// would be without the clip, but a scaled picture (which SDL draws as a
+// scaled copy) can shift by a pixel when clipped, so the region grows until
+// each scaled picture it reaches lies wholly inside one rectangle: every
+// pixel inside comes out as a whole frame would draw it.
 #pragma once
 
 #include <SDL.h>
@@ -32,7 +32,7 @@ public:
     void addChanges(std::span<const DrawList::Item> shown, std::span<const DrawList::Item> now);
     void add(const DrawList::Box& box);
     void add(const SDL_Rect& rect);
-    // Grows the rectangles over every textured item that reaches into one.
+    // Grows the rectangles over every scaled picture that reaches into one.
     void closeOver(std::span<const DrawList::Item> items);
 
     const std::vector<SDL_Rect>& rects() const { return rects_; }

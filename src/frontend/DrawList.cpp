@@ -1,6 +1,7 @@
 #include "frontend/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace frontend {
@@ -36,6 +37,33 @@ private:
 void include(DrawList::Box& box, SDL_FPoint p) {
     box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
     box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+}
+
+// True when a triangle of the batch's slice maps texels to more or fewer
+// pixels than one each (compared over the triangle's box).
+bool scaled(const DrawList::Batch& batch, std::size_t firstIndex, std::size_t lastIndex) {
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(batch.texture, nullptr, nullptr, &width, &height) != 0) return true;
+    for (std::size_t t = firstIndex; t + 2 < lastIndex; t += 3) {
+        DrawList::Box place;
+        DrawList::Box texels;
+        for (std::size_t k = t; k < t + 3; ++k) {
+            const SDL_Vertex& v = batch.vertices[static_cast<std::size_t>(batch.indices[k])];
+            include(place, v.position);
+            include(texels, {v.tex_coord.x * static_cast<float>(width),
+                             v.tex_coord.y * static_cast<float>(height)});
+        }
+        // As SDL takes them: the size on screen cut to whole pixels, the
+        // texels rounded.
+        const auto pixels = [](float from, float to) { return static_cast<long>(to - from); };
+        const auto count = [](float from, float to) { return std::lround(to - from); };
+        if (pixels(place.min.x, place.max.x) != count(texels.min.x, texels.max.x) ||
+            pixels(place.min.y, place.max.y) != count(texels.min.y, texels.max.y)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -132,7 +160,8 @@ std::vector<DrawList::Item> DrawList::items() const {
             const std::size_t firstIndex = b == from.batch ? from.index : 0;
             const std::size_t lastIndex = b == to.batch ? to.index : batch.indices.size();
             if (firstVertex >= lastVertex) continue;
-            made[i].textured = made[i].textured || batch.texture;
+            made[i].scaled =
+                made[i].scaled || (batch.texture && scaled(batch, firstIndex, lastIndex));
             print.add(reinterpret_cast<std::uintptr_t>(batch.texture));
             print.add(batch.textureKey ^ (batch.blended ? 1ull << 63 : 0));
             print.add(batch.vertices.data() + firstVertex,

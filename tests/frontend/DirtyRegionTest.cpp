@@ -13,12 +13,12 @@ constexpr SDL_Rect window{0, 0, 400, 400};
 constexpr int m = DirtyRegion::margin;
 
 DrawList::Item item(float x0, float y0, float x1, float y1, std::uint64_t print = 1,
-                    bool textured = false) {
+                    bool scaled = false) {
     DrawList::Item made;
     made.box.min = {x0, y0};
     made.box.max = {x1, y1};
     made.fingerprint = print;
-    made.textured = textured;
+    made.scaled = scaled;
     return made;
 }
 
@@ -97,8 +97,8 @@ TEST(DirtyRegion, RectanglesStayDisjointAndFew) {
     }
 }
 
-// A picture reaching into the region must lie wholly inside it; triangles
-// may be cut.
+// A scaled picture reaching into the region must lie wholly inside it;
+// triangles may be cut.
 TEST(DirtyRegion, GrowsOverPicturesItReachesButNotOverShapes) {
     const std::vector<DrawList::Item> frame{
         item(40, 10, 60, 20),                 // the thing that moved
