@@ -2,8 +2,8 @@
 // in window pixels (y down). It holds the old and the new place of every
 // thing that changed since the frame on screen. Clipping triangles and
 // pictures at their own size to a rectangle leaves every pixel inside as it
-// would be without the clip, but a scaled picture (which SDL draws as a
-// scaled copy) can shift by a pixel when clipped, so the region grows until
+// would be without the clip. SDL turns some two-triangle pictures into scaled
+// copies, and a clip can shift those by a pixel, so the region grows until
 // each scaled picture it reaches lies wholly inside one rectangle: every
 // pixel inside comes out as a whole frame would draw it.
 #pragma once

@@ -46,8 +46,8 @@ public:
     struct Item {
         Box box;
         std::uint64_t fingerprint = 0;
-        // Draws a picture larger or smaller than its texture, which SDL
-        // draws as a scaled copy (one that a clip can shift by a pixel).
+        // Draws a picture larger or smaller than its texture, which SDL may
+        // draw as a scaled copy (one that a clip can shift by a pixel).
         bool scaled = false;
         bool operator==(const Item& other) const {
             return fingerprint == other.fingerprint && box.min.x == other.box.min.x &&

@@ -348,18 +348,29 @@ void SceneRenderer::draw() {
     remember();
 }
 
+// A frame drawn in order (a moving thing over a widget) is drawn in parts
+// too, from the lists instead of the cache; switching between the two ways
+// changes which of a widget and a moving thing is on top, so that frame is
+// drawn whole.
 const SceneRenderer::DrawnArea& SceneRenderer::drawChanges() {
     drawn_.whole = true;
     drawn_.rects.clear();
     DirtyRegion region(outputRect());
-    if (!shown_.valid || inOrder_ || shown_.inOrder || (cacheStale_ && !refreshCache(region))) {
+    if (!shown_.valid || inOrder_ != shown_.inOrder || shown_.backdrop != backdrop_ ||
+        (!inOrder_ && cacheStale_ && !refreshCache(region))) {
         draw();
         return drawn_;
     }
-    region.addChanges(shown_.moving, movingItems_);
-    region.addChanges(shown_.overlay, overlayItems_);
     std::vector<DrawList::Item> everything = movingItems_;
     everything.insert(everything.end(), overlayItems_.begin(), overlayItems_.end());
+    if (inOrder_) {
+        region.addChanges(shown_.board, boardItems_);
+        region.addChanges(shown_.widgets, widgetItems_);
+        everything.insert(everything.end(), boardItems_.begin(), boardItems_.end());
+        everything.insert(everything.end(), widgetItems_.begin(), widgetItems_.end());
+    }
+    region.addChanges(shown_.moving, movingItems_);
+    region.addChanges(shown_.overlay, overlayItems_);
     region.closeOver(everything);
     if (region.share() > wholeFrameShare) {
         draw();
@@ -367,20 +378,35 @@ const SceneRenderer::DrawnArea& SceneRenderer::drawChanges() {
     }
     drawn_.whole = false;
     drawn_.rects = region.rects();
-    for (const SDL_Rect& rect : drawn_.rects) {
-        SDL_RenderSetClipRect(renderer_, &rect);
-        SDL_RenderCopy(renderer_, cache_.get(), &rect, &rect);
-        moving_.submitWithin(renderer_, rect);
-        overlay_.submitWithin(renderer_, rect);
-    }
+    for (const SDL_Rect& rect : drawn_.rects) drawWithin(rect);
     SDL_RenderSetClipRect(renderer_, nullptr);
     remember();
     return drawn_;
 }
 
+void SceneRenderer::drawWithin(const SDL_Rect& rect) {
+    SDL_RenderSetClipRect(renderer_, &rect);
+    if (inOrder_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, byte(backdrop_.x), byte(backdrop_.y), byte(backdrop_.z),
+                               255);
+        SDL_RenderFillRect(renderer_, &rect);
+        board_.submitWithin(renderer_, rect);
+        moving_.submitWithin(renderer_, rect);
+        widgets_.submitWithin(renderer_, rect);
+    } else {
+        SDL_RenderCopy(renderer_, cache_.get(), &rect, &rect);
+        moving_.submitWithin(renderer_, rect);
+    }
+    overlay_.submitWithin(renderer_, rect);
+}
+
 void SceneRenderer::remember() {
     shown_.valid = true;
     shown_.inOrder = inOrder_;
+    shown_.backdrop = backdrop_;
+    shown_.board = boardItems_;
+    shown_.widgets = widgetItems_;
     shown_.moving = movingItems_;
     shown_.overlay = overlayItems_;
 }

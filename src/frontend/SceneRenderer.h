@@ -61,8 +61,9 @@ public:
     void draw();
     // Draws the prepared frame where it differs from the last frame drawn,
     // over that frame's pixels; the whole frame when there is no last frame
-    // (or it was lost, see invalidate()), when the still part changed, or
-    // when the frame is drawn in order. No rectangles: nothing changed.
+    // (or it was lost, see invalidate()), when the cache cannot be brought up
+    // to date in parts, or when the frame starts or stops being drawn in
+    // order. No rectangles: nothing changed.
     const DrawnArea& drawChanges();
     // True when the last prepared frame shows something that moves with the
     // clock alone (a tutorial hand, confetti, a snake's hit shake).
@@ -94,12 +95,16 @@ private:
     void rememberCache();
     SDL_Rect outputRect() const;
     void clear();
+    void drawWithin(const SDL_Rect& rect);
     void remember();
 
     // What the last drawn frame showed.
     struct Shown {
         bool valid = false;
         bool inOrder = false;
+        glm::vec4 backdrop{0.0f};
+        std::vector<DrawList::Item> board;
+        std::vector<DrawList::Item> widgets;
         std::vector<DrawList::Item> moving;
         std::vector<DrawList::Item> overlay;
     };

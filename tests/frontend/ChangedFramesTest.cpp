@@ -154,9 +154,9 @@ TEST_F(ChangedFramesTest, FramesStopOnceNothingMoves) {
     game.release();
 }
 
-// The hand's picture stays put (the clock is held) while a short line moves
-// round and under it: the frame is drawn round the whole picture, for SDL may
-// draw a scaled picture a pixel off where a clip cuts it.
+// The hand's scaled picture stays put (the clock is held) while a short line
+// moves round and under it, so the changed rectangles reach into the picture
+// from every side: it must come out as in a whole frame.
 TEST_F(ChangedFramesTest, APictureOverAMovingThingIsNotCut) {
     game.frames(40);
     engine::SceneObject& probe = game.scene().createObject("Probe");
@@ -173,6 +173,23 @@ TEST_F(ChangedFramesTest, APictureOverAMovingThingIsNotCut) {
         }
     }
     EXPECT_GT(partFrames, 60);
+}
+
+// A line reaching up through the top bar is drawn in order, so the bar stays
+// on top of it; those frames are drawn in parts too, from the lists.
+TEST_F(ChangedFramesTest, AThingUnderTheTopBarIsDrawnInParts) {
+    game.object("HandTut")->setActive(false);
+    engine::SceneObject& probe = game.scene().createObject("Probe");
+    auto& line = probe.addComponent<engine::LineDrawer>();
+    line.width = 0.3f;
+    line.setPositionCount(2);
+    check("start");
+    for (float x = -0.5f; x <= 4.51f; x += 0.25f) {
+        line.setPosition(0, {x, 3.0f, 0.0f});
+        line.setPosition(1, {x + 0.4f, 14.0f, 0.0f});
+        check("line at " + std::to_string(x));
+    }
+    EXPECT_GT(partFrames, 15);
 }
 
 TEST_F(ChangedFramesTest, AHitShakesTheSnake) {
