@@ -39,7 +39,8 @@ grep -E '^[0-9]+ info ' "$work/game.log" && fail "info lines without --verbose"
 start_window --levels "$work/levels" --scene 1 --data-dir "$work/data"
 icon=""
 for _ in $(seq 1 40); do
-    icon=$(xprop -id "$window" _NET_WM_ICON 2> /dev/null | head -c 200)
+    # head stops reading early and xprop may die of SIGPIPE: not a failure.
+    icon=$(xprop -id "$window" _NET_WM_ICON 2> /dev/null | head -c 200 || true)
     case "$icon" in *"Icon (64 x 64)"*) break ;; esac
     sleep 0.05
 done
