@@ -40,10 +40,14 @@ for n in $(seq 120 199); do
   if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then display=":$n"; break; fi
 done
 [ -n "$display" ] || { echo "window_cost: no free X display"; exit 1; }
-Xvfb "$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
+# A player's display is up long before the game starts: wait until the server
+# answers a request, not just until its socket exists (it is then still setting
+# itself up, which added 35-50 ms to about half of the start-up figures), and
+# keep it from resetting itself each time its last client leaves (-noreset).
+Xvfb "$display" -noreset -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 1 200); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
 export DISPLAY="$display"
+for _ in $(seq 1 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 
 hz=$(getconf CLK_TCK)
 ticks_of() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -126,6 +130,7 @@ start_game 0 home
 first_seen=$(( $(now_ms) - started_ms ))
 first_own=$(grep -o "first frame presented after [0-9]* ms" "$work/home.log" | grep -o "[0-9]\+" | head -1)
 grep -o "window renderer .*" "$work/home.log" | sed 's/^/window_cost: /' || true
+grep -o "start-up phases: .*" "$work/home.log" | sed 's/^/window_cost: /' || true
 sleep 1
 home_cpu=$(cpu_over "$game_pid")
 rss=$(peak_rss_kb "$game_pid")
