@@ -71,10 +71,20 @@ void Painter::loopStrip(DrawList::Batch& batch, int inner, int outer, int count)
     }
 }
 
-// A fan over a convex outline, all triangles in the outline's winding.
-void Painter::fan(DrawList::Batch& batch, int first, int count) const {
-    for (int i = 1; i + 1 < count; ++i)
-        batch.indices.insert(batch.indices.end(), {first, first + i, first + i + 1});
+// A convex outline as triangles, all in the outline's winding.
+void Painter::convexStrip(DrawList::Batch& batch, int first, int count) const {
+    int low = 0;
+    int high = count - 1;
+    for (bool fromLow = true; high - low >= 2; fromLow = !fromLow) {
+        if (fromLow) {
+            batch.indices.insert(batch.indices.end(), {first + low, first + low + 1, first + high});
+            ++low;
+        } else {
+            batch.indices.insert(batch.indices.end(),
+                                 {first + low, first + high - 1, first + high});
+            --high;
+        }
+    }
 }
 
 void Painter::circleLoop(DrawList::Batch& batch, glm::vec2 centre, float radius, int segments,
@@ -104,7 +114,7 @@ void Painter::polygon(std::span<const glm::vec2> outline, glm::vec4 colour) {
         DrawList::Batch& fill = solid(colour);
         const int first = static_cast<int>(fill.vertices.size());
         for (const glm::vec2& point : points) fill.vertices.push_back(vertex(point, colour));
-        fan(fill, first, count);
+        convexStrip(fill, first, count);
     }
     if (!list_.softEdges()) return;
     DrawList::Batch& edge = fringe();
@@ -171,7 +181,7 @@ void Painter::disc(glm::vec2 centre, float radius, glm::vec4 colour, bool edged)
         DrawList::Batch& fill = solid(colour);
         const int rim = static_cast<int>(fill.vertices.size());
         circleLoop(fill, centre, radius, segments, colour);
-        fan(fill, rim, segments);
+        convexStrip(fill, rim, segments);
     }
     if (!edged || !list_.softEdges()) return;
     DrawList::Batch& edge = fringe();

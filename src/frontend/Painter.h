@@ -58,7 +58,7 @@ private:
     void segment(glm::vec2 a, glm::vec2 b, float half, glm::vec4 colour);
     SDL_Vertex vertex(glm::vec2 point, glm::vec4 colour, glm::vec2 uv = glm::vec2(0.0f)) const;
     void loopStrip(DrawList::Batch& batch, int inner, int outer, int count) const;
-    void fan(DrawList::Batch& batch, int first, int count) const;
+    void convexStrip(DrawList::Batch& batch, int first, int count) const;
     void circleLoop(DrawList::Batch& batch, glm::vec2 centre, float radius, int segments,
                     glm::vec4 colour) const;
 
