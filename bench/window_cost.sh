@@ -24,7 +24,7 @@ height="${screen#*x}"
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "window_cost: $tool is not installed"; exit 77; }
 done
-[ -x "$peer" ] || { echo "window_cost: no peer game at $peer"; exit 77; }
+[ -x "$peer" ] || { echo "window_cost: no peer game at $peer (apt-get install sgt-puzzles)"; exit 77; }
 [ -x "$game" ] || { echo "window_cost: no game binary at $game"; exit 1; }
 
 work="$(mktemp -d)"
