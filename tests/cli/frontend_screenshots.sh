@@ -18,14 +18,7 @@ fail() {
 
 # A 5x5 board: the blue snake heads for the exit on the right, the orange one
 # waits in the top-left corner; the tutorial hand points at the blue head.
-cat > "$work/levels/001.level" <<'LEVEL'
-snakegrid-level 1
-size 5 5
-exit 4,2 right
-snake 1 2,2 1,2 0,2
-snake 2 1,4 0,4 0,3
-hands 1
-LEVEL
+cp "$SOURCE_DIR/tests/data/hand-level.level" "$work/levels/001.level"
 
 # Past the first level's rules card: an upward exit, whose road turns right
 # three cells above the board, and a left one, whose road turns up.

@@ -11,14 +11,7 @@ command -v xprop > /dev/null || { echo "window start-up: xprop is not installed;
 window_test_begin "window start-up"
 
 mkdir -p "$work/levels"
-cat > "$work/levels/001.level" <<'LEVEL'
-snakegrid-level 1
-size 5 5
-exit 4,2 right
-snake 1 2,2 1,2 0,2
-snake 2 1,4 0,4 0,3
-hands 1
-LEVEL
+cp "$SOURCE_DIR/tests/data/hand-level.level" "$work/levels/001.level"
 
 export SDL_AUDIODRIVER=dummy
 phases='^[0-9]+ info start-up phases: runtime [0-9.]+ ms, window [0-9.]+ ms, scene [0-9.]+ ms, first frame [0-9.]+ ms$'
