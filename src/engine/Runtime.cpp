@@ -126,7 +126,11 @@ void Runtime::setTimeScale(float scale) {
 }
 
 double Runtime::nextDueTime() const {
-    if (pendingLoad_ || components_.setUpPending()) return time_;
+    // Work beside the frame loop completes only in a frame's poll.
+    const bool besideInFlight =
+        downloads_.inFlight() > 0 || BackgroundTasks::onThisThread().inFlight() > 0;
+    if (pendingLoad_ || components_.setUpPending() || besideInFlight || frameRequested_)
+        return time_;
     return components_.nextDueTime();
 }
 
@@ -141,6 +145,7 @@ void Runtime::flushDestroyed() {
 
 void Runtime::frame(double unscaledSeconds) {
     log_.setFrame(frame_);
+    frameRequested_ = false;
     unscaledDeltaTime_ = static_cast<float>(unscaledSeconds);
     deltaTime_ = static_cast<float>(unscaledSeconds * timeScale_);
     smoothDeltaTime_ =

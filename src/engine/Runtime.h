@@ -130,9 +130,14 @@ public:
     void setTimeScale(float scale);
     // When the game next has work without new input: the game time a
     // routine or delayed call is due; time() or less when the next frame
-    // has work (a load, a set-up, a routine waiting for a frame), infinity
-    // when nothing waits.
+    // has work (a load, a set-up, a routine waiting for a frame, a download
+    // or background task in flight, a requested frame), infinity when
+    // nothing waits.
     double nextDueTime() const;
+    // Asks for the next frame from clock-driven work outside routines (a
+    // playing video): the window does not sleep before it. Holds until the
+    // next frame starts.
+    void requestNextFrame() { frameRequested_ = true; }
     // Moves the clock on over real seconds in which the window slept
     // because nothing was due, so that the game's waits keep their length.
     void skipIdleTime(double unscaledSeconds);
@@ -186,6 +191,7 @@ private:
     std::optional<std::variant<int, std::string>> pendingLoad_;
 
     long frame_ = 0;
+    bool frameRequested_ = false;
     double time_ = 0.0;
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;

@@ -84,6 +84,8 @@ void VideoPlayer::tick() {
         return fail(why);
     }
     if (wantPlay_ && !playing_ && decoder_->ready()) playing_ = true;
+    // Its pictures come with the clock, not with a routine's wait.
+    if (wantPlay_ && !decoder_->finished()) runtime().requestNextFrame();
     if (!playing_) return;
     clock_ += frameTime();
     showDueFrames();

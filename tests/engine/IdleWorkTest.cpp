@@ -3,10 +3,17 @@
 // idle time keeps every wait's length, and which changes count as visible.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <iterator>
 #include <limits>
 
 #include "EngineFixture.h"
+#include "engine/BackgroundTask.h"
 #include "engine/LineDrawer.h"
+#include "engine/VideoPlayer.h"
+#include "support/LocalHttpServer.h"
 
 namespace engine::test {
 namespace {
@@ -76,6 +83,57 @@ TEST_F(IdleWork, SkippedIdleTimeKeepsARoutinesWait) {
     runtime().skipIdleTime(2.0 - 0.1 - 2 * frameSeconds);
     step();
     EXPECT_TRUE(recorded("woke"));
+    EXPECT_EQ(runtime().nextDueTime(), never);
+}
+
+// A download or a background task completes only in a frame's poll, and a
+// playing video asks for every frame: while any of them waits, so does no
+// window.
+TEST_F(IdleWork, WorkBesideTheFrameLoopIsDueUntilAFrameDeliversIt) {
+    using namespace std::chrono_literals;
+    startWithProbe();
+    LocalHttpServer server;
+    server.serve("/late.txt", LocalHttpServer::Response{"late", 200, "text/plain", 200ms});
+    const auto download = runtime().downloads().start(server.address("/late.txt"));
+    std::promise<void> release;
+    BackgroundTask task([ended = release.get_future().share()] { ended.wait(); });
+
+    EXPECT_LE(runtime().nextDueTime(), runtime().time());
+    release.set_value();
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while ((!download->done() || !task.done()) && std::chrono::steady_clock::now() < giveUp) step();
+    ASSERT_TRUE(download->done() && task.done());
+    EXPECT_EQ(runtime().nextDueTime(), never);
+}
+
+TEST_F(IdleWork, ARequestedFrameIsDueUntilItRuns) {
+    startWithProbe();
+    runtime().requestNextFrame();
+    EXPECT_LE(runtime().nextDueTime(), runtime().time());
+    step();
+    EXPECT_EQ(runtime().nextDueTime(), never);
+}
+
+// A video's pictures come with the clock, with no routine waiting on them.
+TEST_F(IdleWork, APlayingVideoIsDueEveryFrame) {
+    using namespace std::chrono_literals;
+    std::ifstream clip(SNAKEGRID_SOURCE_DIR "/tests/data/promo-clip.mp4", std::ios::binary);
+    LocalHttpServer server;
+    server.serve("/clip.mp4", std::string(std::istreambuf_iterator<char>(clip), {}), "video/mp4");
+    VideoPlayer* player = nullptr;
+    start([&](Scene& scene) {
+        player = &scene.createObject("Screen").addComponent<VideoPlayer>();
+        player->url = server.address("/clip.mp4");
+        player->isLooping = true;
+    });
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (!player->isPlaying() && !player->failed() && std::chrono::steady_clock::now() < giveUp)
+        step();
+    ASSERT_TRUE(player->isPlaying()) << player->error();
+    EXPECT_EQ(runtime().downloads().inFlight(), 0u);
+    EXPECT_LE(runtime().nextDueTime(), runtime().time());
+    player->stop();
+    step();
     EXPECT_EQ(runtime().nextDueTime(), never);
 }
 
