@@ -32,23 +32,26 @@ void ComponentRegistry::dropDestroyed() {
     }
 }
 
+// Created, enabled and on a live object that is active in the hierarchy.
+bool ComponentRegistry::isLive(const Component* component) {
+    if (!component || !component->created_ || !component->enabled_) return false;
+    const SceneObject& object = component->object();
+    return !object.isDestroyed() && object.activeInHierarchy();
+}
+
 // Components that arrive during the stage wait for the next frame.
 template <class Call>
 void ComponentRegistry::forEachLive(std::vector<Component*>& list, Call call) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = list[i];
-        if (!component || !component->created_ || !component->enabled_) continue;
-        const SceneObject& object = component->object();
-        if (object.isDestroyed() || !object.activeInHierarchy()) continue;
-        call(component, list[i]);
+        if (isLive(component)) call(component, list[i]);
     }
 }
 
 bool ComponentRegistry::setUpPending() const {
     return std::any_of(setUps_.begin(), setUps_.end(), [](const Component* component) {
-        return component && component->created_ && component->enabled_ && !component->setUpDone_ &&
-               !component->object().isDestroyed() && component->object().activeInHierarchy();
+        return isLive(component) && !component->setUpDone_;
     });
 }
 

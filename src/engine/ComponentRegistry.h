@@ -35,6 +35,7 @@ public:
     double nextDueTime() const;
 
 private:
+    static bool isLive(const Component* component);
     template <class Call>
     static void forEachLive(std::vector<Component*>& list, Call call);
     static void compact(std::vector<Component*>& list);
