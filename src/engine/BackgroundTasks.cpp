@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/BackgroundTask.h"
+#include "engine/FramePacing.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 
@@ -31,9 +32,7 @@ void BackgroundTasks::poll() {
 }
 
 void BackgroundTasks::finishAll(double boundSeconds, Log& log) {
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(boundSeconds));
+    const auto deadline = deadlineAfter(boundSeconds);
     for (BackgroundTask* task : tasks_) {
         if (task->overran_ || task->finishBy(deadline)) continue;
         task->overran_ = true;

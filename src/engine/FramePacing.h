@@ -6,6 +6,8 @@
 // only on what the game did, never on the machine's speed.
 #pragma once
 
+#include <chrono>
+
 namespace engine {
 
 struct FramePacing {
@@ -17,5 +19,12 @@ struct FramePacing {
     // still at work then is an error, and its result comes in real time.
     double taskBoundSeconds = 30.0;
 };
+
+// The moment `seconds` from now, for a lockstep wait's bound.
+inline std::chrono::steady_clock::time_point deadlineAfter(double seconds) {
+    return std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+               std::chrono::duration<double>(seconds));
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/VideoPlayer.h"
 
+#include "engine/FramePacing.h"
 #include "engine/NumberText.h"
 #include "engine/RawImageDisplay.h"
 #include "engine/Runtime.h"
@@ -71,9 +72,7 @@ void VideoPlayer::startDecoding() {
 VideoDecoder::Clock::time_point VideoPlayer::waitDeadline() {
     const FramePacing& pacing = runtime().pacing();
     if (!pacing.lockstep) return {};
-    return VideoDecoder::Clock::now() +
-           std::chrono::duration_cast<VideoDecoder::Clock::duration>(
-               std::chrono::duration<double>(pacing.preparationBoundSeconds));
+    return deadlineAfter(pacing.preparationBoundSeconds);
 }
 
 void VideoPlayer::tick() {
