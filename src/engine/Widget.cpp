@@ -8,7 +8,10 @@
 namespace engine {
 
 float Widget::canvasScale() const {
-    const glm::vec2 screen = runtime().screenSize();
+    return canvasScaleFor(runtime().screenSize());
+}
+
+float Widget::canvasScaleFor(glm::vec2 screen) {
     return std::min(screen.x / referenceWidth, screen.y / referenceHeight);
 }
 

@@ -30,6 +30,7 @@ public:
     ScreenRect screenRect() const;
     // Reference pixels to screen pixels.
     float canvasScale() const;
+    static float canvasScaleFor(glm::vec2 screen);
 
     // Places the widget: a box of `size` reference pixels centred at `anchor`
     // (fractions of the parent) moved by `offset`.
