@@ -104,12 +104,14 @@ TEST_F(LockstepTaskTest, ASlowTaskLandsOnTheFrameOfAnInstantOne) {
     EXPECT_EQ(errorsLogged(), 0);
 }
 
+// A task answered one frame on came in the poll of the frame that started it,
+// as in lockstep; in real time a slow one comes after that.
 TEST_F(RealTimeTaskTest, ASlowTaskLandsOnALaterFrame) {
-    EXPECT_GT(framesToAnswer(200ms), 0);
+    EXPECT_GT(framesToAnswer(200ms), 1);
 }
 
 TEST_F(BoundedTaskTest, ATaskPastTheBoundIsAnErrorAndComesInRealTime) {
-    EXPECT_GT(framesToAnswer(300ms), 0);
+    EXPECT_GT(framesToAnswer(300ms), 1);
     EXPECT_EQ(runtime().log().frameOf(
                   "background task not done within 0.05 s: its result comes in real time"),
               startedOnFrame);
