@@ -10,7 +10,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <thread>
 
@@ -21,6 +20,7 @@ extern "C" {
 
 #include "PromoFixture.h"
 #include "engine/RawImageDisplay.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -67,12 +67,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-const std::string clip = readFile(SNAKEGRID_SOURCE_DIR "/tests/data/promo-clip.mp4");
+const std::string clip = readTestData("promo-clip.mp4");
 
 struct Slowness {
     std::string name;

@@ -3,23 +3,17 @@
 // the video saved once, and store links opened only when their scheme is safe.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "PromoFixture.h"
 #include "engine/Button.h"
 #include "engine/RawImageDisplay.h"
 #include "promo/ShowInGameIcon.h"
 #include "promo/VideoDownloadXML.h"
 #include "promo/VideoXML.h"
+#include "support/TestData.h"
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-const std::string clip = readFile(SNAKEGRID_SOURCE_DIR "/tests/data/promo-clip.mp4");
+const std::string clip = readTestData("promo-clip.mp4");
 
 class PromotionDisplay : public PromoFixture {
 protected:
@@ -114,7 +108,7 @@ TEST_F(PromotionDisplay, TheVideoIsSavedOnceAndLaterAttemptsEndAtTheFileCheck) {
     startWithPromotions();
     ASSERT_TRUE(runUntilLogged("File Saved!"));
     EXPECT_TRUE(logged(":video/mp4:" + std::to_string(clip.size())));
-    EXPECT_EQ(readFile((dataFolder() / "videoFile.mp4").string()), clip);
+    EXPECT_EQ(readFile(dataFolder() / "videoFile.mp4"), clip);
     const int fetched = server.requestCount("/clip.mp4");
     runSeconds(3.0);
     EXPECT_EQ(server.requestCount("/clip.mp4"), fetched);
