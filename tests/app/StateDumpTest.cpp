@@ -1,5 +1,6 @@
-// The state dump's text: numbers keep the shortest float text and nine
-// significant digits for doubles, and every string reads back as valid UTF-8.
+// The state dump's text: numbers keep the shortest float text (which reads
+// back as the same float) and nine significant digits for doubles, and every
+// string reads back as valid UTF-8.
 #include "app/StateDump.h"
 
 #include <gtest/gtest.h>
@@ -62,11 +63,24 @@ TEST_F(StateDumpTest, FloatsGetTheirShortestTextAndDoublesNineDigits) {
     const struct {
         float value;
         const char* text;
-    } floats[] = {{20.55f, "20.55"},       {0.1f, "0.1"},
-                  {1.0f, "1.0"},           {-0.0f, "-0.0"},
-                  {1e20f, "1e+20"},        {0.35f, "0.35"},
-                  {-80.0f, "-80.0"},       {1e-7f, "1e-07"},
-                  {std::nanf(""), "null"}, {16777217.0f, "16777216.0"}};
+    } floats[] = {{20.55f, "20.55"},
+                  {0.1f, "0.1"},
+                  {1.0f, "1.0"},
+                  {-0.0f, "-0.0"},
+                  {1e20f, "1e+20"},
+                  {0.35f, "0.35"},
+                  {-80.0f, "-80.0"},
+                  {1e-7f, "1e-07"},
+                  {std::nanf(""), "null"},
+                  {16777217.0f, "16777216.0"},
+                  {1.0f / 3.0f, "0.33333334"},
+                  {-123.456f, "-123.456"},
+                  {123456789.0f, "123456792.0"},
+                  {0.0f, "0.0"},
+                  {std::numeric_limits<float>::denorm_min(), "1e-45"},
+                  {std::numeric_limits<float>::min(), "1.1754944e-38"},
+                  {std::numeric_limits<float>::max(), "3.4028235e+38"},
+                  {-std::numeric_limits<float>::infinity(), "null"}};
     const struct {
         double value;
         const char* text;
@@ -90,8 +104,15 @@ TEST_F(StateDumpTest, FloatsGetTheirShortestTextAndDoublesNineDigits) {
     start();
     const std::string dump = StateDump::text(runtime_);
 
+    const nlohmann::json parsed = nlohmann::json::parse(dump);
     for (std::size_t i = 0; i < std::size(floats); ++i) {
-        EXPECT_EQ(valueText(dump, "f" + std::to_string(i)), floats[i].text) << floats[i].text;
+        const std::string key = "f" + std::to_string(i);
+        EXPECT_EQ(valueText(dump, key), floats[i].text) << floats[i].text;
+        if (!std::isfinite(floats[i].value)) continue;
+        // Read back, each is the very float it was and still a real number.
+        const nlohmann::json& read = parsed.at("prefs").at(key).at("float");
+        EXPECT_EQ(read.get<float>(), floats[i].value) << floats[i].text;
+        EXPECT_FALSE(read.is_number_integer()) << floats[i].text;
     }
     for (std::size_t i = 0; i < std::size(doubles); ++i) {
         EXPECT_EQ(valueText(dump, "d" + std::to_string(i)), doubles[i].text) << doubles[i].text;
@@ -119,6 +140,12 @@ TEST_F(StateDumpTest, TextsReadBackAndBytesThatAreNotUtf8BecomeReplacements) {
          "b",
          "a" + replacement + "b"},
         {"cut \xe4\xb8", "cut " + replacement},
+        {"\xc0\xaf", replacement + replacement},                    // overlong '/'
+        {"\xed\xa0\x80", replacement + replacement + replacement},  // a surrogate
+        {"\xf4\x90\x80\x80",
+         replacement + replacement + replacement + replacement},  // past U+10FFFF
+        {"\x80", replacement},                                    // a lone continuation
+        {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},                 // U+10FFFF itself
     };
     std::vector<std::string> labels;
     for (const auto& row : cases) labels.push_back(row.text);
