@@ -25,5 +25,5 @@ xdotool key --window "$window" Right
 sleep 0.2
 xdotool key --window "$window" Right
 await "info onlyonce" 5 || fail "the arrows did not take the snake out"
-kill -TERM "$game_pid"; wait "$game_pid" || true; game_pid=""
+stop_window
 echo "play xvfb keys: stepped, undone and won by keys"
