@@ -10,6 +10,7 @@
 
 #include "EngineFixture.h"
 #include "engine/BackgroundTask.h"
+#include "support/LogLines.h"
 
 namespace engine::test {
 namespace {
@@ -66,13 +67,7 @@ protected:
         return asker_->doneOnFrame - asker_->startedOnFrame;
     }
 
-    int errorsLogged() {
-        int errors = 0;
-        for (const LogLine& line : runtime().log().lines()) {
-            if (line.level == LogLevel::Error) ++errors;
-        }
-        return errors;
-    }
+    std::size_t errorsLogged() { return logLinesAtLevel(runtime().log(), LogLevel::Error).size(); }
 
     long startedOnFrame = -1;
 
@@ -101,7 +96,7 @@ TEST_F(LockstepTaskTest, ASlowTaskLandsOnTheFrameOfAnInstantOne) {
     // Delivered by the poll of the frame that started it, after the ticks; a
     // routine's wait looks at it from the next frame on.
     EXPECT_EQ(instant, 1);
-    EXPECT_EQ(errorsLogged(), 0);
+    EXPECT_EQ(errorsLogged(), 0u);
 }
 
 // A task answered one frame on came in the poll of the frame that started it,
@@ -115,7 +110,7 @@ TEST_F(BoundedTaskTest, ATaskPastTheBoundIsAnErrorAndComesInRealTime) {
     EXPECT_EQ(runtime().log().frameOf(
                   "background task not done within 0.05 s: its result comes in real time"),
               startedOnFrame);
-    EXPECT_EQ(errorsLogged(), 1) << "no frame waits for it again";
+    EXPECT_EQ(errorsLogged(), 1u) << "no frame waits for it again";
 }
 
 }  // namespace

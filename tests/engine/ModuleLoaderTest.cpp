@@ -16,6 +16,7 @@
 #include "engine/VideoCodec.h"
 #include "engine/WebClient.h"
 #include "support/LocalHttpServer.h"
+#include "support/LogLines.h"
 
 namespace engine::test {
 namespace {
@@ -147,14 +148,12 @@ TEST_F(WithoutTheWebModule, DownloadsFailAndTheGameGoesOn) {
     EXPECT_TRUE(runtime().log().contains("download done " + server.address("/feed.xml") +
                                          " 0 downloads are not available"));
     EXPECT_EQ(server.requestCount("/feed.xml"), 0);
-    int warnings = 0;
-    for (const LogLine& line : runtime().log().lines()) {
-        if (line.level != LogLevel::Warning) continue;
-        ++warnings;
-        EXPECT_NE(line.text.find((missing / "snakegrid-web.so").string()), std::string::npos)
-            << line.text;
+    const std::vector<std::string> warnings = logLinesAtLevel(runtime().log(), LogLevel::Warning);
+    EXPECT_EQ(warnings.size(), 1u);
+    for (const std::string& warning : warnings) {
+        EXPECT_NE(warning.find((missing / "snakegrid-web.so").string()), std::string::npos)
+            << warning;
     }
-    EXPECT_EQ(warnings, 1);
     EXPECT_EQ(runtime().downloads().inFlight(), 0u);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/AudioSystem.h"
 #include "engine/Log.h"
+#include "support/LogLines.h"
 
 namespace frontend {
 namespace {
@@ -23,11 +24,7 @@ protected:
     ~SoundPlayerTest() override { ::unsetenv("SDL_AUDIODRIVER"); }
 
     std::vector<std::string> warnings() const {
-        std::vector<std::string> found;
-        for (const engine::LogLine& line : log.lines()) {
-            if (line.level == engine::LogLevel::Warning) found.push_back(line.text);
-        }
-        return found;
+        return logLinesAtLevel(log, engine::LogLevel::Warning);
     }
 
     engine::Log log;

@@ -1,5 +1,6 @@
-// The texts of a run's log lines that begin with one of some prefixes, in
-// order, from a line index on: for tests of what happened in which order.
+// The texts of a run's log lines, in order: those that begin with one of some
+// prefixes, from a line index on (for tests of what happened in which order),
+// or those at one level.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +23,14 @@ inline std::vector<std::string> logLinesStartingWith(
                 break;
             }
         }
+    }
+    return found;
+}
+
+inline std::vector<std::string> logLinesAtLevel(const engine::Log& log, engine::LogLevel level) {
+    std::vector<std::string> found;
+    for (const engine::LogLine& line : log.lines()) {
+        if (line.level == level) found.push_back(line.text);
     }
     return found;
 }
