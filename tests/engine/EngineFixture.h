@@ -25,6 +25,16 @@
 namespace engine::test {
 
 class EngineFixture : public ::testing::Test {
+public:
+    // A new empty folder under the temp folder, which the caller removes: the
+    // fixture's data folder, and a scratch folder for tests with no runtime.
+    static std::filesystem::path makeDataFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "snakegrid-enginetest-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
+        return pattern;
+    }
+
 protected:
     static constexpr int testSceneIndex = 1;
     static constexpr const char* testSceneName = "Test";
@@ -135,13 +145,6 @@ protected:
     ProbeComponent::CallList calls;
 
 private:
-    static std::filesystem::path makeDataFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "snakegrid-enginetest-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
-        return pattern;
-    }
-
     std::filesystem::path dataFolder_;
     std::unique_ptr<Runtime> runtime_;
     Builder builder_;

@@ -4,8 +4,6 @@
 // carries fails the way an unreachable server does.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,19 +23,13 @@ namespace fs = std::filesystem;
 
 const fs::path builtModules = SNAKEGRID_BINARY_DIR;
 
-fs::path makeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "snakegrid-modules-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
-    return pattern;
-}
-
 class ModuleFolder : public ::testing::Test {
 protected:
     ~ModuleFolder() override {
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }
-    const fs::path folder = makeFolder();
+    const fs::path folder = EngineFixture::makeDataFolder();
 };
 
 TEST_F(ModuleFolder, AModuleThatCannotBeUsedIsReportedOnceWithItsPathAndWhy) {
