@@ -5,28 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include "engine/AudioSystem.h"
 #include "engine/Log.h"
 #include "support/LogLines.h"
+#include "support/ScopedVariable.h"
 
 namespace frontend {
 namespace {
 
 class SoundPlayerTest : public ::testing::Test {
 protected:
-    // SDL's silent driver: a device that opens on any machine.
-    SoundPlayerTest() {
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        log.setKeepLines(true);
-    }
-    ~SoundPlayerTest() override { ::unsetenv("SDL_AUDIODRIVER"); }
+    SoundPlayerTest() { log.setKeepLines(true); }
 
     std::vector<std::string> warnings() const {
         return logLinesAtLevel(log, engine::LogLevel::Warning);
     }
 
+    // SDL's silent driver: a device that opens on any machine.
+    const ScopedVariable audioDriver{"SDL_AUDIODRIVER", "dummy"};
     engine::Log log;
 };
 
