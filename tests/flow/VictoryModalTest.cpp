@@ -38,6 +38,7 @@ TEST(VictoryModal, WhilePausedOnlyTheOverlaysButtonsTakeAPress) {
     EXPECT_TRUE(game.click("ResumeButton"));
     EXPECT_FALSE(UImanager::instance->isPaused);
     EXPECT_TRUE(game.click("HintButton"));
+    EXPECT_EQ(game.traceCount("hint 1 right"), 1);  // the text the blocked press did not log
 }
 
 }  // namespace
