@@ -35,13 +35,6 @@ glm::vec3 at(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y), 0.0f};
 }
 
-void tap(GameFixture& game, Key key) {
-    game.runtime().input().setKeyHeld(key, true);
-    game.frames(1);
-    game.runtime().input().setKeyHeld(key, false);
-    game.frames(1);
-}
-
 bool won() {
     const GameManager* counter = GameManager::instance;
     return counter && counter->currentPoints >= counter->pointsToWin;
@@ -61,7 +54,7 @@ constexpr Key sideKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down};
 // with the arrow key it shows; true when the level is won within `limit` hints.
 bool playByHints(GameFixture& game, int limit) {
     for (int hint = 0; hint < limit && !won(); ++hint) {
-        tap(game, Key::H);
+        game.tapKey(Key::H);
         waitForSearch(game);
         engine::SceneObject* arrow = game.object("PlayAids/HintArrow");
         if (!arrow || !arrow->activeSelf()) {
@@ -74,10 +67,10 @@ bool playByHints(GameFixture& game, int limit) {
             if (!snake || snake->finished()) continue;
             const glm::vec3 own = snake->object().position();
             if (std::abs(own.x - head.x) < 0.1f && std::abs(own.y - head.y) < 0.1f) {
-                tap(game, static_cast<Key>(static_cast<int>(Key::Digit0) + variant));
+                game.tapKey(static_cast<Key>(static_cast<int>(Key::Digit0) + variant));
             }
         }
-        tap(game, sideKeys[engine::Look::of(*arrow)->variant]);
+        game.tapKey(sideKeys[engine::Look::of(*arrow)->variant]);
     }
     game.runSeconds(0.5);
     return won();
@@ -88,7 +81,7 @@ TEST(KeyboardPlay, WinsLevelOne) {
     EXPECT_TRUE(playByHints(game, 40));
     game.runSeconds(4.5);
     EXPECT_TRUE(game.object("VictoryWindow")->activeSelf());
-    tap(game, Key::Enter);
+    game.tapKey(Key::Enter);
     game.runSeconds(3.0);
     EXPECT_EQ(game.runtime().prefs().getInt("Level"), 2);
 }
@@ -100,30 +93,30 @@ exit 4,1 right
 snake 1 3,1 2,1 1,1
 snake 2 2,2 1,2 0,2
 )");
-    tap(game, Key::Digit2);
+    game.tapKey(Key::Digit2);
     EXPECT_TRUE(game.object("PlayAids/KeyCursor")->activeSelf());
     EXPECT_EQ(game.position("PlayAids/KeyCursor").x, 2.0f);
-    tap(game, Key::Down);  // snake 1's body: blocked, with the hit feedback
+    game.tapKey(Key::Down);  // snake 1's body: blocked, with the hit feedback
     EXPECT_EQ(game.position("Snake2"), at(2, 2));
     EXPECT_TRUE(game.component<engine::Animator>("AllSnakes/Snake2Root")->getBool("Hit"));
-    tap(game, Key::Up);  // the border
+    game.tapKey(Key::Up);  // the border
     EXPECT_EQ(game.position("Snake2"), at(2, 2));
-    tap(game, Key::D);
+    game.tapKey(Key::D);
     EXPECT_EQ(game.position("Snake2"), at(3, 2));
     EXPECT_EQ(PlayHistory::instance->moves(), 1);
 
     // Tab goes on to the next snake; Shift+Tab back.
-    tap(game, Key::Tab);
+    game.tapKey(Key::Tab);
     EXPECT_EQ(game.position("PlayAids/KeyCursor").x, 3.0f);
     EXPECT_EQ(game.position("PlayAids/KeyCursor").y, 1.0f);
-    tap(game, Key::Right);  // snake 1 escapes
+    game.tapKey(Key::Right);  // snake 1 escapes
     game.runSeconds(0.3);
     EXPECT_EQ(GameManager::instance->currentPoints, 1);
     // The ring moves on to the snake still on the board.
     EXPECT_EQ(game.position("PlayAids/KeyCursor").y, 2.0f);
 
     game.runtime().input().setKeyHeld(Key::Ctrl, true);
-    tap(game, Key::Z);
+    game.tapKey(Key::Z);
     game.runtime().input().setKeyHeld(Key::Ctrl, false);
     EXPECT_EQ(GameManager::instance->currentPoints, 0);
 }
@@ -132,9 +125,9 @@ TEST(KeyboardPlay, NothingStepsWhilePaused) {
     GameFixture game(packLevel(1));
     const glm::vec3 start = game.position("Snake1");
     ASSERT_TRUE(game.click("PauseButton"));
-    for (Key key : sideKeys) tap(game, key);
+    for (Key key : sideKeys) game.tapKey(key);
     EXPECT_EQ(game.position("Snake1"), start);
-    tap(game, Key::H);
+    game.tapKey(Key::H);
     EXPECT_FALSE(game.object("PlayAids/HintArrow")->activeSelf());
 }
 
@@ -158,7 +151,7 @@ TEST(HintedWholePack, EveryLevelIsWonByFollowingTheHints) {
 
 TEST(Hints, TheHintStaysUntilThePlayerMoves) {
     GameFixture game(packLevel(2), 2);
-    tap(game, Key::H);
+    game.tapKey(Key::H);
     engine::SceneObject* arrow = game.object("PlayAids/HintArrow");
     ASSERT_TRUE(arrow->activeSelf());
     game.frames(30);
@@ -168,8 +161,8 @@ TEST(Hints, TheHintStaysUntilThePlayerMoves) {
                   game.traceCount("hint 2 right") + game.traceCount("hint 2 left") +
                   game.traceCount("hint 2 up") + game.traceCount("hint 2 down"),
               1);
-    tap(game, sideKeys[engine::Look::of(*arrow)->variant]);
-    tap(game, Key::U);
+    game.tapKey(sideKeys[engine::Look::of(*arrow)->variant]);
+    game.tapKey(Key::U);
     EXPECT_FALSE(arrow->activeSelf());
 }
 
@@ -186,10 +179,10 @@ snake 1 1,1 0,1 0,0
 
 TEST(Hints, ALostPositionSaysSoAndUndoBringsHope) {
     GameFixture game(trap);
-    tap(game, Key::Digit1);
-    tap(game, Key::Up);
+    game.tapKey(Key::Digit1);
+    game.tapKey(Key::Up);
     ASSERT_EQ(game.position("Snake1"), at(1, 2));
-    tap(game, Key::H);
+    game.tapKey(Key::H);
     EXPECT_TRUE(HintGiver::instance->lost());
     EXPECT_TRUE(game.object("Canvas/HintMessage")->activeSelf());
     EXPECT_FALSE(game.object("PlayAids/HintArrow")->activeSelf());
@@ -197,7 +190,7 @@ TEST(Hints, ALostPositionSaysSoAndUndoBringsHope) {
     game.frames(1);
     EXPECT_FALSE(game.object("Canvas/HintMessage")->activeSelf());
     EXPECT_EQ(game.position("Snake1"), at(1, 1));
-    tap(game, Key::H);
+    game.tapKey(Key::H);
     EXPECT_FALSE(HintGiver::instance->lost());
     EXPECT_TRUE(game.object("PlayAids/HintArrow")->activeSelf());
 }
@@ -207,7 +200,7 @@ TEST(Hints, ALostPositionSaysSoAndUndoBringsHope) {
 TEST(Hints, ASearchBeyondTheFrameBudgetFinishesLater) {
     GameFixture game(packLevel(118), 118);
     HintGiver::instance->stateBudget = 10;
-    tap(game, Key::H);
+    game.tapKey(Key::H);
     EXPECT_TRUE(HintGiver::instance->searching() ||
                 game.object("PlayAids/HintArrow")->activeSelf());
     waitForSearch(game);

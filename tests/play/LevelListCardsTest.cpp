@@ -50,10 +50,7 @@ TEST(LevelList, OpensAtThePageOfTheFurthestLevelReached) {
     EXPECT_EQ(text(game, list + "LevelsPage"), "31 – 60");
     EXPECT_TRUE(button(game, list + "LevelButton40")->interactable);
     EXPECT_FALSE(button(game, list + "LevelButton41")->interactable);
-    game.runtime().input().setKeyHeld(engine::Key::Left, true);
-    game.frames(1);
-    game.runtime().input().setKeyHeld(engine::Key::Left, false);
-    game.frames(1);
+    game.tapKey(engine::Key::Left);
     EXPECT_EQ(text(game, list + "LevelsPage"), "1 – 30");
     ASSERT_TRUE(game.click("LevelsNextButton"));
     ASSERT_TRUE(game.click("LevelsPreviousButton"));

@@ -43,12 +43,6 @@ protected:
             ->isOccupied;
     }
     int escapes() { return GameManager::instance->currentPoints; }
-    void key(engine::Key key) {
-        game.runtime().input().setKeyHeld(key, true);
-        game.frames(1);
-        game.runtime().input().setKeyHeld(key, false);
-        game.frames(1);
-    }
 };
 
 TEST_F(UndoRedo, AStepIsUndoneAtOnceAndRedone) {
@@ -83,7 +77,7 @@ TEST_F(UndoRedo, UndoingAnEscapeBringsTheSnakeBackAndUncountsIt) {
     ASSERT_EQ(escapes(), 1);
     ASSERT_FALSE(game.object(part(1, ""))->activeSelf());
 
-    key(engine::Key::U);
+    game.tapKey(engine::Key::U);
     EXPECT_EQ(escapes(), 0);
     EXPECT_TRUE(game.object(part(1, ""))->activeSelf());
     EXPECT_TRUE(game.object(part(1, "Cursor"))->activeSelf());
@@ -103,10 +97,10 @@ TEST_F(UndoRedo, UndoingAnEscapeBringsTheSnakeBackAndUncountsIt) {
 TEST_F(UndoRedo, RedoingAnEscapeRunsItAgain) {
     game.drag({3, 1}, {4, 1});
     game.runSeconds(1.0);
-    key(engine::Key::Backspace);
+    game.tapKey(engine::Key::Backspace);
     ASSERT_EQ(escapes(), 0);
     game.runtime().input().setKeyHeld(engine::Key::Shift, true);
-    key(engine::Key::U);
+    game.tapKey(engine::Key::U);
     game.runtime().input().setKeyHeld(engine::Key::Shift, false);
     game.runSeconds(0.5);
     EXPECT_EQ(escapes(), 1);
@@ -123,7 +117,7 @@ TEST_F(UndoRedo, ALeftExitIsUndone) {
     game.runSeconds(0.5);
     ASSERT_EQ(escapes(), 1);
     ASSERT_TRUE(snake(1).escapedOnTheSpot());
-    key(engine::Key::U);
+    game.tapKey(engine::Key::U);
     EXPECT_EQ(escapes(), 0);
     EXPECT_FALSE(snake(1).finished());
     EXPECT_EQ(game.position("Snake1"), at(1, 0));
@@ -134,7 +128,7 @@ TEST_F(UndoRedo, ALeftExitIsUndone) {
 // follow it straight back; undo leaves nothing selected.
 TEST_F(UndoRedo, AnUndoneStepStaysUndoneUnderARestingPointer) {
     game.drag({2, 2}, {3, 2});
-    key(engine::Key::U);
+    game.tapKey(engine::Key::U);
     game.frames(10);
     EXPECT_EQ(game.position("Snake2"), at(2, 2));
 }
@@ -189,7 +183,7 @@ TEST_F(UndoRedo, OffWhilePausedAndOnceWon) {
     ASSERT_TRUE(game.click("PauseButton"));
     EXPECT_FALSE(history().canUndo());
     EXPECT_FALSE(game.click("UndoButton"));
-    key(engine::Key::U);
+    game.tapKey(engine::Key::U);
     EXPECT_EQ(game.position("Snake2"), at(3, 2));
     ASSERT_TRUE(game.click("ResumeButton"));
     game.frames(1);
@@ -202,7 +196,7 @@ TEST_F(UndoRedo, OffWhilePausedAndOnceWon) {
     game.runSeconds(0.5);
     ASSERT_EQ(escapes(), 2);
     EXPECT_FALSE(history().canUndo());
-    key(engine::Key::U);
+    game.tapKey(engine::Key::U);
     EXPECT_EQ(escapes(), 2);
 }
 

@@ -18,6 +18,7 @@
 #include "board/SnakeSelectionCheck.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/PointerDriver.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Runtime.h"
@@ -72,6 +73,14 @@ public:
         release();
     }
     void drag(glm::ivec2 from, glm::ivec2 to) { drag(from, {to}); }
+
+    // A key held for one frame and let go for the next.
+    void tapKey(engine::Key key) {
+        runtime_->input().setKeyHeld(key, true);
+        frames(1);
+        runtime_->input().setKeyHeld(key, false);
+        frames(1);
+    }
 
     // Presses and releases the button of that name that a press reaches;
     // false if there is none (switched off, under a modal window).
