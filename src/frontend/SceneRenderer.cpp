@@ -153,30 +153,32 @@ bool SceneRenderer::prepare(engine::Runtime& runtime) {
 
     const std::uint64_t key = stillKeyOf(runtime, scene);
     const bool stillChanged = key != stillKey_;
-    inOrder_ = false;
     if (stillChanged) {
         stillKey_ = key;
         cacheStale_ = true;
+        layOutStill(screen, view, scene);
     }
-    // Widgets are laid out again when they changed, and for a frame drawn in
-    // order (their text textures must be fresh for it).
-    const bool crossing = !widgetBoxes_.empty() && crossesWidgets();
-    if (stillChanged || crossing) {
-        board_.clear();
-        widgets_.clear();
-        widgetBoxes_.clear();
-        Painter boardPainter(board_, screen);
-        if (view.valid()) stillBoard(boardPainter, view, scene);
-        Painter widgetPainter(widgets_, screen);
-        stillWidgets(widgetPainter, scene);
-        rawImages_.endFrame();
-        boardItems_ = board_.items();
-        widgetItems_ = widgets_.items();
-        inOrder_ = crossesWidgets();
-    }
-    text_.endFrame();
+    inOrder_ = crossesWidgets();
     return stillChanged || !shown_.valid || inOrder_ != shown_.inOrder ||
            movingItems_ != shown_.moving || overlayItems_ != shown_.overlay;
+}
+
+// The caches forget only here what the new lists no longer use: the kept
+// lists keep drawing their textures (from the cache, in order, or without a
+// cache at all) until the next layout.
+void SceneRenderer::layOutStill(glm::vec2 screen, const WorldView& view,
+                                const SceneInventory& scene) {
+    board_.clear();
+    widgets_.clear();
+    widgetBoxes_.clear();
+    Painter boardPainter(board_, screen);
+    if (view.valid()) stillBoard(boardPainter, view, scene);
+    Painter widgetPainter(widgets_, screen);
+    stillWidgets(widgetPainter, scene);
+    rawImages_.endFrame();
+    text_.endFrame();
+    boardItems_ = board_.items();
+    widgetItems_ = widgets_.items();
 }
 
 bool SceneRenderer::crossesWidgets() const {
@@ -263,18 +265,24 @@ void SceneRenderer::clear() {
 }
 
 // The still part into its texture; without one (no target textures), the
-// frame is drawn in order instead.
+// frame is drawn in order instead. A renderer that refused the texture is
+// asked again only at a new size or after invalidate().
 void SceneRenderer::renderCache() {
     const SDL_Rect bounds = outputRect();
     const glm::vec2 size{static_cast<float>(bounds.w), static_cast<float>(bounds.h)};
-    if (!cache_ || size != cacheSize_) {
+    if (size != cacheSize_) {
+        cache_.reset();
+        cacheSize_ = size;
+        cacheRefused_ = false;
+    }
+    if (!cache_ && !cacheRefused_) {
         cache_.reset(SDL_CreateTexture(renderer_, cacheFormat_, SDL_TEXTUREACCESS_TARGET, bounds.w,
                                        bounds.h));
-        cacheSize_ = size;
         if (cache_) SDL_SetTextureBlendMode(cache_.get(), SDL_BLENDMODE_NONE);
     }
-    if (!cache_ || SDL_SetRenderTarget(renderer_, cache_.get()) != 0) {
-        cache_.reset();
+    if (cache_ && SDL_SetRenderTarget(renderer_, cache_.get()) != 0) cache_.reset();
+    if (!cache_) {
+        cacheRefused_ = true;
         return;
     }
     clear();

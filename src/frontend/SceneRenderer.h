@@ -68,11 +68,13 @@ public:
     // True when the last prepared frame shows something that moves with the
     // clock alone (a tutorial hand, confetti, a snake's hit shake).
     bool animating() const { return animating_; }
-    // Draws everything again next time (after the window's pixels were lost).
+    // Draws everything again next time (after the window's pixels were lost),
+    // asking again for a cache texture the renderer refused.
     void invalidate() {
         stillKey_ = 0;
         shown_.valid = false;
         cached_.valid = false;
+        cacheRefused_ = false;
     }
     void setDebugLines(bool shown) {
         debugLines_ = shown;
@@ -88,6 +90,7 @@ private:
     void overlay(engine::Runtime& runtime, Painter& painter, const WorldView& view,
                  const SceneInventory& scene);
     void debug(engine::Runtime& runtime, Painter& painter, const WorldView& view);
+    void layOutStill(glm::vec2 screen, const WorldView& view, const SceneInventory& scene);
     std::uint64_t stillKeyOf(engine::Runtime& runtime, const SceneInventory& scene) const;
     bool crossesWidgets() const;
     void renderCache();
@@ -137,6 +140,7 @@ private:
     glm::vec4 backdrop_{0.1f, 0.12f, 0.16f, 1.0f};
     std::uint64_t stillKey_ = 0;
     bool cacheStale_ = true;
+    bool cacheRefused_ = false;
     bool inOrder_ = false;
     bool animating_ = false;
     bool debugLines_ = false;

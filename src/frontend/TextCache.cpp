@@ -18,7 +18,7 @@ const std::vector<std::string> emojiFonts{"/usr/share/fonts/truetype/noto/NotoCo
 constexpr int emojiStrike = 109;
 // Letters are opened at this size and set to each label's size as drawn.
 constexpr int openSize = 32;
-constexpr std::uint64_t keepFrames = 600;
+constexpr std::uint64_t keepCalls = 600;
 
 // Decodes one UTF-8 sequence at `at` and moves past it; bad bytes read as U+FFFD.
 char32_t nextCodePoint(const std::string& text, std::size_t& at) {
@@ -186,9 +186,9 @@ float TextCache::width(const std::vector<TextPiece>& pieces) {
 
 void TextCache::endFrame() {
     ++generation_;
-    if (generation_ < keepFrames) return;
+    if (generation_ < keepCalls) return;
     std::erase_if(entries_, [this](const auto& item) {
-        return item.second.lastUsed + keepFrames < generation_;
+        return item.second.lastUsed + keepCalls < generation_;
     });
 }
 

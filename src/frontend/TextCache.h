@@ -42,7 +42,9 @@ public:
     // to shrink to fit.
     float measure(const std::string& text, int pixelSize, bool bold);
     static float width(const std::vector<TextPiece>& pieces);
-    // Forgets textures no frame has asked for in a while.
+    // Forgets the textures not asked for over the last several hundred calls.
+    // The window calls it once per layout of what it keeps drawing, so the
+    // textures a kept layout draws live until it is laid out again.
     void endFrame();
 
 private:
