@@ -177,16 +177,6 @@ std::vector<DrawList::Item> DrawList::items() const {
     return made;
 }
 
-DrawList::Box DrawList::boundsSince(Mark mark) const {
-    Box box;
-    for (std::size_t i = mark.batch; i < used_; ++i) {
-        const std::vector<SDL_Vertex>& vertices = batches_[i].vertices;
-        for (std::size_t v = i == mark.batch ? mark.vertex : 0; v < vertices.size(); ++v)
-            include(box, vertices[v].position);
-    }
-    return box;
-}
-
 bool DrawList::empty() const {
     for (std::size_t i = 0; i < used_; ++i) {
         if (!batches_[i].indices.empty()) return false;

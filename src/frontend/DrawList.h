@@ -26,12 +26,6 @@ public:
         std::vector<int> indices;
     };
 
-    // A point in the list, to find what was drawn after it.
-    struct Mark {
-        std::size_t batch = 0;
-        std::size_t vertex = 0;
-        std::size_t index = 0;
-    };
     // A box in SDL's window pixels (y down); empty when min > max.
     struct Box {
         SDL_FPoint min{1e30f, 1e30f};
@@ -83,14 +77,19 @@ public:
     // triangle it then finds outside.
     void submitWithin(SDL_Renderer* renderer, const SDL_Rect& clip);
     std::size_t vertexCount() const;
-    Mark mark() const;
-    // The box around every vertex added since the mark.
-    Box boundsSince(Mark mark) const;
     bool empty() const;
     bool opaqueApart() const { return opaqueApart_; }
     bool softEdges() const { return softEdges_; }
 
 private:
+    // A point in the list, where an item starts.
+    struct Mark {
+        std::size_t batch = 0;
+        std::size_t vertex = 0;
+        std::size_t index = 0;
+    };
+    Mark mark() const;
+
     bool opaqueApart_;
     bool softEdges_;
     std::vector<Batch> batches_;

@@ -170,7 +170,6 @@ void SceneRenderer::layOutStill(glm::vec2 screen, const WorldView& view,
                                 const SceneInventory& scene) {
     board_.clear();
     widgets_.clear();
-    widgetBoxes_.clear();
     Painter boardPainter(board_, screen);
     if (view.valid()) stillBoard(boardPainter, view, scene);
     Painter widgetPainter(widgets_, screen);
@@ -183,8 +182,8 @@ void SceneRenderer::layOutStill(glm::vec2 screen, const WorldView& view,
 
 bool SceneRenderer::crossesWidgets() const {
     for (const DrawList::Item& thing : movingItems_) {
-        for (const DrawList::Box& widget : widgetBoxes_) {
-            if (thing.box.overlaps(widget)) return true;
+        for (const DrawList::Item& widget : widgetItems_) {
+            if (thing.box.overlaps(widget.box)) return true;
         }
     }
     return false;
@@ -199,10 +198,7 @@ void SceneRenderer::stillWidgets(Painter& painter, const SceneInventory& scene) 
     WidgetPainter widgets(painter, text_, rawImages_);
     for (const engine::SceneObject* object : scene.widgets) {
         painter.beginItem();
-        const DrawList::Mark mark = widgets_.mark();
         widgets.draw(*object);
-        const DrawList::Box box = widgets_.boundsSince(mark);
-        if (!box.empty()) widgetBoxes_.push_back(box);
     }
 }
 

@@ -127,7 +127,6 @@ private:
     DrawList widgets_;
     DrawList moving_;
     DrawList overlay_;
-    std::vector<DrawList::Box> widgetBoxes_;
     std::vector<DrawList::Item> boardItems_;
     std::vector<DrawList::Item> widgetItems_;
     std::vector<DrawList::Item> movingItems_;
