@@ -131,12 +131,6 @@ void DrawList::submitWithin(SDL_Renderer* renderer, const SDL_Rect& clip) {
     }
 }
 
-std::size_t DrawList::vertexCount() const {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < used_; ++i) count += batches_[i].vertices.size();
-    return count;
-}
-
 DrawList::Mark DrawList::mark() const {
     if (used_ == 0) return {};
     const Batch& last = batches_[used_ - 1];
@@ -175,13 +169,6 @@ std::vector<DrawList::Item> DrawList::items() const {
         made[i].fingerprint = print.value();
     }
     return made;
-}
-
-bool DrawList::empty() const {
-    for (std::size_t i = 0; i < used_; ++i) {
-        if (!batches_[i].indices.empty()) return false;
-    }
-    return true;
 }
 
 }  // namespace frontend

@@ -76,8 +76,6 @@ public:
     // to): SDL's software renderer would spend a surface on each blended
     // triangle it then finds outside.
     void submitWithin(SDL_Renderer* renderer, const SDL_Rect& clip);
-    std::size_t vertexCount() const;
-    bool empty() const;
     bool opaqueApart() const { return opaqueApart_; }
     bool softEdges() const { return softEdges_; }
 
