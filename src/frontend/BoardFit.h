@@ -4,11 +4,16 @@
 // the bars allows and centred in it.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 namespace engine {
+class LineDrawer;
 class Runtime;
 class Scene;
+class SceneObject;
 }  // namespace engine
 
 namespace frontend {
@@ -22,11 +27,26 @@ public:
     static constexpr float barHeight = 210.0f;
 
     // Call before every windowed frame and before drawing.
-    void apply(engine::Runtime& runtime) const;
+    void apply(engine::Runtime& runtime);
 
 private:
+    // The scene the cells and roads were gathered from, as its objects stood:
+    // objects made, destroyed, shown, hidden or moved under another parent
+    // change the runtime's structure count.
+    struct Source {
+        const engine::Runtime* runtime = nullptr;
+        const engine::Scene* scene = nullptr;
+        std::uint64_t structure = 0;
+        bool operator==(const Source&) const = default;
+    };
+
+    void gather(const engine::Scene& scene);
     // The world rectangle to show; false when the scene has no board.
-    static bool reach(const engine::Scene& scene, glm::vec2& low, glm::vec2& high);
+    bool reach(glm::vec2& low, glm::vec2& high) const;
+
+    Source source_;
+    std::vector<const engine::SceneObject*> cells_;
+    std::vector<const engine::LineDrawer*> roads_;
 };
 
 }  // namespace frontend

@@ -113,5 +113,19 @@ TEST(BoardFit, ANewLevelIsMeasuredAfresh) {
     expectBoardInView(game, tallUp, game.runtime().screenSize());
 }
 
+// A fit kept from frame to frame follows the cells shown.
+TEST(BoardFit, HiddenCellsLeaveTheFrame) {
+    GameFixture game(squareDown.level);
+    game.frames(1);
+    BoardFit fit;
+    fit.apply(game.runtime());
+    const glm::vec3 before = game.runtime().mainCamera()->object().position();
+    for (int x = 0; x < squareDown.columns; ++x)
+        game.object("Grid " + std::to_string(x) + "," + std::to_string(squareDown.rows - 1))
+            ->setActive(false);
+    fit.apply(game.runtime());
+    EXPECT_NEAR(game.runtime().mainCamera()->object().position().y, before.y - 0.5f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace frontend
