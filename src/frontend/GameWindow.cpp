@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/Runtime.h"
 #include "frontend/BoardFit.h"
@@ -24,12 +23,6 @@ namespace {
 
 constexpr int minimumWidth = 240;
 constexpr int minimumHeight = 320;
-
-// SDL's drivers without a display.
-bool noDisplay() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-}
 
 }  // namespace
 
@@ -112,7 +105,7 @@ GameWindow::GameWindow(const WindowSettings& settings, engine::Log& log) {
     parts_ = std::make_unique<Parts>();
     // With no display SDL falls back to drawing off screen: a window nobody
     // sees, forever. Only a driver asked for by name may do that.
-    if (noDisplay() && !SDL_getenv("SDL_VIDEODRIVER")) {
+    if (RendererPick::noDisplay() && !SDL_getenv("SDL_VIDEODRIVER")) {
         throw FrontendError(
             "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
             "run with --headless to play without a window");

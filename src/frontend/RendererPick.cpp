@@ -26,18 +26,30 @@ bool anyGpuDevice() {
     return false;
 }
 
+// "gpu (SDL's renderer, GL_RENDERER[, asked for])", for the verbose log.
+std::string gpuDescription(SDL_Renderer* renderer, const std::string& gl, bool asked) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return std::string("gpu (") + info.name + (gl.empty() ? "" : ", " + gl) +
+           (asked ? ", asked for)" : ")");
+}
+
 }  // namespace
 
-bool cpuRasteriser(std::string_view glRenderer) {
+bool RendererPick::cpuRasteriser(std::string_view glRenderer) {
     return contains(glRenderer, "llvmpipe") || contains(glRenderer, "softpipe") ||
            contains(glRenderer, "swrast") || contains(glRenderer, "Software Rasterizer");
 }
 
+bool RendererPick::noDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 // Why a GPU renderer is not worth trying here, or "" when it is.
 std::string RendererPick::noGpuReason() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
-        return std::string("the ") + driver + " video driver has no display";
+    if (noDisplay())
+        return std::string("the ") + SDL_GetCurrentVideoDriver() + " video driver has no display";
     const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
     if (forced && *forced && std::strcmp(forced, "0") != 0) return "LIBGL_ALWAYS_SOFTWARE is set";
 #ifdef __linux__
@@ -48,29 +60,22 @@ std::string RendererPick::noGpuReason() {
 
 RendererPick::Made RendererPick::make(SDL_Window* window, RendererPreference preference) {
     if (preference == RendererPreference::Software) return software(window, "asked for");
-    if (preference == RendererPreference::Gpu) {
-        RendererHandle made = gpu(window);
-        if (!made)
-            throw FrontendError(std::string("cannot make a GPU renderer: ") + SDL_GetError());
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(made.get(), &info);
-        const std::string gl = glRendererName();
-        return {std::move(made), false,
-                std::string("gpu (") + info.name + (gl.empty() ? "" : ", " + gl) + ", asked for)"};
+    const bool asked = preference == RendererPreference::Gpu;
+    if (!asked) {
+        if (std::string reason = noGpuReason(); !reason.empty())
+            return software(window, std::move(reason));
     }
-    if (std::string reason = noGpuReason(); !reason.empty())
-        return software(window, std::move(reason));
     RendererHandle made = gpu(window);
+    if (!made && asked)
+        throw FrontendError(std::string("cannot make a GPU renderer: ") + SDL_GetError());
     if (!made) return software(window, std::string("no GPU renderer: ") + SDL_GetError());
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(made.get(), &info);
     const std::string gl = glRendererName();
-    if (cpuRasteriser(gl)) {
+    if (!asked && cpuRasteriser(gl)) {
         made.reset();
         return software(window, "OpenGL is the CPU rasteriser " + gl);
     }
-    return {std::move(made), false,
-            std::string("gpu (") + info.name + (gl.empty() ? "" : ", " + gl) + ")"};
+    std::string description = gpuDescription(made.get(), gl, asked);
+    return {std::move(made), false, std::move(description)};
 }
 
 RendererHandle RendererPick::gpu(SDL_Window* window) {

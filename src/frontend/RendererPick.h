@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 
 #include "frontend/RendererPreference.h"
 #include "frontend/SdlHandles.h"
@@ -25,6 +26,10 @@ public:
     // Throws FrontendError when no renderer can be made, or when a forced
     // GPU renderer cannot be.
     static Made make(SDL_Window* window, RendererPreference preference);
+    // True for the GL_RENDERER strings of Mesa's CPU rasterisers.
+    static bool cpuRasteriser(std::string_view glRenderer);
+    // True when SDL's video driver has no display (offscreen, dummy).
+    static bool noDisplay();
 
 private:
     static Made software(SDL_Window* window, std::string reason);

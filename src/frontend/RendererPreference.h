@@ -1,14 +1,8 @@
-// How the window is asked to draw: picked from the machine, or forced; and
-// which OpenGL renderers are only CPU rasterisers, not worth a GPU path.
+// How the window is asked to draw: picked from the machine, or forced.
 #pragma once
-
-#include <string_view>
 
 namespace frontend {
 
 enum class RendererPreference { Automatic, Software, Gpu };
-
-// True for the GL_RENDERER strings of Mesa's CPU rasterisers.
-bool cpuRasteriser(std::string_view glRenderer);
 
 }  // namespace frontend

@@ -2,7 +2,7 @@
 // draws in software instead.
 #include <gtest/gtest.h>
 
-#include "frontend/RendererPreference.h"
+#include "frontend/RendererPick.h"
 
 namespace frontend {
 namespace {
@@ -21,7 +21,7 @@ TEST(RendererPick, CpuRasterisersAreKnownByTheirRendererString) {
         {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
         {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(cpuRasteriser(c.name), c.cpu) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(RendererPick::cpuRasteriser(c.name), c.cpu) << c.name;
 }
 
 }  // namespace
