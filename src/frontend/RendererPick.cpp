@@ -17,6 +17,7 @@ bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+#ifdef __linux__
 bool anyGpuDevice() {
     std::error_code failed;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", failed)) {
@@ -25,6 +26,7 @@ bool anyGpuDevice() {
     }
     return false;
 }
+#endif
 
 // "gpu (SDL's renderer, GL_RENDERER[, asked for])", for the verbose log.
 std::string gpuDescription(SDL_Renderer* renderer, const std::string& gl, bool asked) {
