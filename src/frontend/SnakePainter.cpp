@@ -44,7 +44,7 @@ glm::vec2 perpendicular(glm::vec2 v) {
 
 }  // namespace
 
-SnakePainter::Body SnakePainter::bodyOf(const engine::LineDrawer& line, int order) const {
+SnakePainter::Body SnakePainter::bodyOf(const engine::LineDrawer& line, int order) {
     Body body;
     for (const glm::vec3& point : line.positions()) body.points.push_back(view_.toScreen(point));
     body.width = view_.pixels(line.width);

@@ -38,7 +38,7 @@ private:
         int variant = 1;
     };
 
-    Body bodyOf(const engine::LineDrawer& line, int order) const;
+    Body bodyOf(const engine::LineDrawer& line, int order);
     void pattern(const Body& body);
     void mark(int variant, glm::vec2 at, glm::vec2 along, float size, glm::vec4 colour);
     void head(const Body& body);
@@ -46,7 +46,7 @@ private:
     Painter& painter_;
     const WorldView& view_;
     double time_;
-    mutable bool shaking_ = false;
+    bool shaking_ = false;
 };
 
 }  // namespace frontend
