@@ -44,9 +44,10 @@ float noise(int piece, int purpose) {
 
 }  // namespace
 
-void ConfettiPainter::draw(const engine::ParticleEffect& effect, double now) {
-    const float age = static_cast<float>(now - effect.startedAt);
-    if (age < 0.0f || age > effect.durationSeconds) return;
+bool ConfettiPainter::draw(const engine::ParticleEffect& effect, double now) {
+    const double played = now - effect.startedAt;
+    if (played < 0.0 || played > effect.durationSeconds) return false;
+    const auto age = static_cast<float>(played);
     const float fade = std::clamp((effect.durationSeconds - age) / fadeSeconds, 0.0f, 1.0f);
     const glm::vec2 origin = view_.toScreen(effect.object().position());
     const float unit = view_.pixelsPerUnit();
@@ -70,6 +71,7 @@ void ConfettiPainter::draw(const engine::ParticleEffect& effect, double now) {
         colour.w *= fade;
         painter_.quad({centre - u - v, centre + u - v, centre + u + v, centre - u + v}, colour);
     }
+    return true;
 }
 
 }  // namespace frontend

@@ -16,8 +16,9 @@ class ConfettiPainter {
 public:
     ConfettiPainter(Painter& painter, const WorldView& view) : painter_(painter), view_(view) {}
 
-    // `now` is the game time; the effect shows from its startedAt.
-    void draw(const engine::ParticleEffect& effect, double now);
+    // `now` is the game time; the effect shows from its startedAt. True
+    // while the effect plays (it moves with the clock).
+    bool draw(const engine::ParticleEffect& effect, double now);
 
 private:
     Painter& painter_;

@@ -93,11 +93,6 @@ private:
     std::uint64_t value_ = 0xcbf29ce484222325ull;
 };
 
-bool playing(const engine::ParticleEffect& effect, double now) {
-    const double age = now - effect.startedAt;
-    return age >= 0.0 && age <= effect.durationSeconds;
-}
-
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Log& log, bool software,
@@ -243,8 +238,8 @@ void SceneRenderer::overlay(engine::Runtime& runtime, Painter& painter, const Wo
     ConfettiPainter confetti(painter, view);
     for (const engine::ParticleEffect* effect : scene.effects) {
         painter.beginItem();
-        confetti.draw(*effect, now);
-        animating_ = animating_ || playing(*effect, now);
+        const bool playing = confetti.draw(*effect, now);
+        animating_ = animating_ || playing;
     }
 }
 
