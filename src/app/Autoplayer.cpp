@@ -1,8 +1,6 @@
 #include "app/Autoplayer.h"
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "board/GameManager.h"
 #include "engine/Button.h"
@@ -140,15 +138,10 @@ bool Autoplayer::playByHints(const levels::Level& level, int buildIndex, std::si
     return false;
 }
 
-// A search beyond the frame's budget runs on a worker in real time, while
-// headless frames take microseconds: give it time between frames.
 bool Autoplayer::hintedStep(levels::SolveStep& step) {
     if (!clickButton("HintButton")) return false;
     const auto shown = [&] {
-        if (HintGiver::instance && HintGiver::instance->searching()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return false;
-        }
+        if (HintGiver::instance && HintGiver::instance->searching()) return false;
         engine::SceneObject* arrow = find("HintArrow");
         return arrow && arrow->activeInHierarchy();
     };
