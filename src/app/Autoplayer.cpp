@@ -9,8 +9,10 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "levels/Level.h"
 #include "levels/LevelError.h"
 #include "levels/LevelReader.h"
+#include "levels/Side.h"
 #include "levels/Solver.h"
 #include "play/HintGiver.h"
 #include "scenes/GameScenes.h"
@@ -149,15 +151,14 @@ bool Autoplayer::hintedStep(levels::SolveStep& step) {
     const engine::SceneObject* arrow = find("HintArrow");
     const glm::vec3 head = arrow->position();
     const engine::Look* look = engine::Look::of(*arrow);
-    static constexpr int dx[] = {-1, 1, 0, 0};
-    static constexpr int dy[] = {0, 0, 1, -1};
-    const int side = look ? look->variant & 3 : 0;
-    step.cell = {static_cast<int>(std::lround(head.x)) + dx[side],
-                 static_cast<int>(std::lround(head.y)) + dy[side]};
-    for (int variant = 1; variant <= 5; ++variant) {
+    const auto side = static_cast<levels::Side>(look ? look->variant & 3 : 0);
+    const levels::Cell headCell{static_cast<int>(std::lround(head.x)),
+                                static_cast<int>(std::lround(head.y))};
+    step.cell = levels::neighbour(headCell, side);
+    for (int variant = 1; variant <= levels::Level::maxSnakes; ++variant) {
         const engine::SceneObject* snake = find("Snake" + std::to_string(variant));
-        if (snake && std::lround(snake->position().x) == std::lround(head.x) &&
-            std::lround(snake->position().y) == std::lround(head.y)) {
+        if (snake && std::lround(snake->position().x) == headCell.x &&
+            std::lround(snake->position().y) == headCell.y) {
             step.variant = variant;
             return true;
         }
