@@ -21,6 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/SoundEmitter.h"
+#include "engine/Widget.h"
 #include "flow/AudioManager.h"
 #include "hints/HandTut.h"
 #include "hints/LineRendererPoints.h"
@@ -36,6 +37,10 @@ using engine::SceneObject;
 namespace scenes {
 
 namespace {
+
+// What the camera frames for when the runtime reports no screen size.
+constexpr glm::vec2 referenceScreen{engine::Widget::referenceWidth,
+                                    engine::Widget::referenceHeight};
 
 std::string cellName(levels::Cell cell) {
     return std::to_string(cell.x) + "," + std::to_string(cell.y);
@@ -94,7 +99,7 @@ void LevelSceneBuilder::buildCamera() {
     SceneObject& object = scene_.createObject("Main Camera");
     object.setTag("MainCamera");
     const glm::vec2 screen = scene_.runtime().screenSize();
-    const engine::ViewFit view = layout.view(screen.y > 0.0f ? screen : glm::vec2(1080, 1920));
+    const engine::ViewFit view = layout.view(screen.y > 0.0f ? screen : referenceScreen);
     object.setPosition(glm::vec3(view.centre, -10.0f));
     object.addComponent<engine::Camera>().orthographicSize = view.size;
 }

@@ -10,13 +10,13 @@
 #include "flow/AudioManager.h"
 #include "flow/UImanager.h"
 #include "levels/LevelPack.h"
+#include "scenes/BarStrip.h"
 #include "scenes/WidgetFactory.h"
 
 namespace scenes {
 
 namespace {
 constexpr glm::vec4 dim{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr glm::vec4 barColour{0.1f, 0.12f, 0.16f, 1.0f};
 constexpr glm::vec4 card{0.16f, 0.19f, 0.27f, 0.97f};
 constexpr std::array<const char*, 6> emojis{"😀", "🥳", "😎", "🤩", "🎉", "👏"};
 constexpr std::array<const char*, 6> praise{"Great!",  "Awesome!",   "Brilliant!",
@@ -38,13 +38,7 @@ void LevelWidgetsBuilder::build() {
 
 void LevelWidgetsBuilder::buildTopBar(WidgetFactory& make, engine::SceneObject& canvas,
                                       UImanager& controller) {
-    // The bar's own strip, in the screen's backdrop colour: the run-out of a
-    // left or right exit passes under it instead of behind the buttons.
-    auto& strip = make.panel("TopBar", canvas, {0.5f, 1.0f}, {0, 0}, barColour);
-    strip.anchorMin = {0.0f, 1.0f};
-    strip.anchorMax = {1.0f, 1.0f};
-    strip.offsetMin = {0.0f, -210.0f};
-    strip.cornerRadius = 0.0f;
+    BarStrip::add(make, canvas, "TopBar", BarStrip::Edge::Top);
     // The label fills the room between the sound switch (right edge at 355 of
     // 1080) and restart (left edge at 895) with a gap on each side, so that
     // "Level - 275" shrinks to fit instead of touching the sound switch.

@@ -12,6 +12,7 @@
 #include "play/OnceCard.h"
 #include "play/PlayBar.h"
 #include "play/PlayHistory.h"
+#include "scenes/BarStrip.h"
 #include "scenes/CardBuilder.h"
 #include "scenes/WidgetFactory.h"
 
@@ -20,7 +21,6 @@ namespace scenes {
 namespace {
 constexpr float barCentre = 110.0f;  // reference pixels above the bottom edge
 const glm::vec2 buttonSize{210, 130};
-constexpr glm::vec4 barColour{0.1f, 0.12f, 0.16f, 1.0f};
 constexpr glm::vec4 messageColour{0.1f, 0.12f, 0.17f, 0.94f};
 
 void lift(engine::Widget& widget, float x) {
@@ -57,12 +57,7 @@ void PlayBarBuilder::buildCards(WidgetFactory& make, engine::SceneObject& canvas
 
 void PlayBarBuilder::buildBar(WidgetFactory& make, engine::SceneObject& canvas,
                               engine::SceneObject& aids) {
-    // The bar's own strip, as the top bar has one.
-    auto& strip = make.panel("PlayBarStrip", canvas, {0.5f, 0.0f}, {0, 0}, barColour);
-    strip.anchorMin = {0.0f, 0.0f};
-    strip.anchorMax = {1.0f, 0.0f};
-    strip.offsetMax = {0.0f, 210.0f};
-    strip.cornerRadius = 0.0f;
+    BarStrip::add(make, canvas, "PlayBarStrip", BarStrip::Edge::Bottom);
     auto& bar = aids.addComponent<PlayBar>();
     bar.level = level_;
     bar.undoButton = &make.button("UndoButton", canvas, "Undo", "", {0.0f, 0.0f}, buttonSize, [] {

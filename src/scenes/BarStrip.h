@@ -1,0 +1,29 @@
+// The strip behind a level screen's bar, the top bar or the play bar: the
+// screen's full width, as tall as the camera keeps the board clear of
+// (BoardLayout::barHeight), in the screen's backdrop colour, so that the
+// run-out of a left or right exit passes under the bar's buttons.
+#pragma once
+
+#include <string>
+
+#include <glm/vec4.hpp>
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
+namespace scenes {
+
+class WidgetFactory;
+
+class BarStrip {
+public:
+    enum class Edge { Top, Bottom };
+
+    static constexpr glm::vec4 colour{0.1f, 0.12f, 0.16f, 1.0f};
+
+    static void add(WidgetFactory& make, engine::SceneObject& canvas, const std::string& name,
+                    Edge edge);
+};
+
+}  // namespace scenes
