@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "app/IdleWatch.h"
 #include "app/Launcher.h"
 #include "app/RunEnd.h"
 #include "app/StartupPhases.h"
@@ -68,43 +69,6 @@ long millisecondsSince(Clock::time_point start) {
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
-// Decides after each frame whether the loop may sleep: once a few frames
-// in a row had no input, no visible change and nothing moving with the
-// clock, the window waits for the next event or the game's next due routine
-// or delayed call instead of drawing nothing 60 times a second.
-class IdleWatch {
-public:
-    static constexpr int quietFramesToSleep = 3;
-
-    explicit IdleWatch(const engine::Runtime& runtime) : looks_(runtime.changes().looks()) {}
-
-    // Real seconds the loop may sleep now; 0 for none.
-    double sleepSeconds(engine::Runtime& runtime, const frontend::GameWindow& window,
-                        double period) {
-        const engine::Input& input = runtime.input();
-        const std::uint64_t looks = runtime.changes().looks();
-        const bool active = looks != looks_ || window.hadEvents() || input.pointerHeld() ||
-                            !input.touches().empty();
-        const bool busy = active || window.animating();
-        animationOnly_ = !active && window.animating() && runtime.nextDueTime() > runtime.time();
-        looks_ = looks;
-        quiet_ = busy ? 0 : quiet_ + 1;
-        if (quiet_ < quietFramesToSleep) return 0.0;
-        const double due = runtime.nextDueTime() - runtime.time();
-        if (due <= 0.0) return 0.0;
-        const double seconds = runtime.timeScale() > 0.0f ? due / runtime.timeScale() : 1e9;
-        return seconds > period ? seconds - period : 0.0;
-    }
-
-    // True when the last frame only had clock-driven drawing to show.
-    bool animationOnly() const { return animationOnly_; }
-
-private:
-    std::uint64_t looks_;
-    bool animationOnly_ = false;
-    int quiet_ = 0;
-};
-
 // Frames until the window closes, the game quits or the frame cap is reached.
 // The first frame's update counts as the scene's phase (it builds the
 // scene), its drawing and showing as the first frame's.
@@ -129,7 +93,8 @@ void playFrames(engine::Runtime& runtime, frontend::GameWindow& window, SoundHoo
             sound.open(runtime.log());
         }
         if (runtime.quitRequested() || (options.frames && frames >= *options.frames)) return;
-        if (const double sleep = idle.sleepSeconds(runtime, window, pacer.periodSeconds());
+        if (const double sleep = idle.sleepSeconds(runtime, window.hadEvents(), window.animating(),
+                                                   pacer.periodSeconds());
             sleep > 0.0) {
             window.waitForEvent(sleep);
             runtime.skipIdleTime(pacer.endIdle());
