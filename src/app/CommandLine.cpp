@@ -269,7 +269,7 @@ std::string CommandLine::usageText() {
     std::string text = R"(snakegrid [OPTIONS]
   --headless           no window and no audio device; fixed frame time 1/fps;
                        the run ends when the script ends (or after --frames)
-  --script PATH        input script (section 3); '-' reads standard input
+  --script PATH        input script (README.md, Input scripts); '-' reads standard input
   --frames N           run at most N frames
   --fps N              frames per second of a headless run (default 60)
   --scene S            first scene: a build index (0 home, 1-@ levels) or "Loading";
@@ -280,11 +280,12 @@ std::string CommandLine::usageText() {
                        (default: the per-user data folder of the platform)
   --seed N             seed of the game's random numbers (default: from the clock)
   --screen WxH         screen size in pixels (default 1080x1920 headless, 540x960 window)
-  --trace              also log engine events (section 4)
+  --trace              also log engine events (README.md, Command line)
   --verbose            windowed runs: also print info lines (headless runs always do)
   --renderer R         how the window draws: software or gpu (default: gpu when
                        the machine has one, software otherwise)
-  --dump PATH          when the run ends, write the state dump (section 5) to PATH
+  --dump PATH          when the run ends, write the state dump to PATH
+                       (README.md, State dump)
   --screenshot PATH    write the last frame as a PNG (window or offscreen)
   --promo-base URL     base address of every promotion channel (default: none)
   --promo-load         start the promotion feed load when the promotion reader is set up
