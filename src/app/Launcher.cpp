@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "app/Autoplayer.h"
 #include "app/CommandLine.h"
@@ -18,8 +20,8 @@
 namespace app {
 
 namespace {
-constexpr const char* versionText = "snakegrid 0.1.0";
-constexpr const char* userAgent = "snakegrid/0.1.0";
+// The game's version, as --version prints it and as downloads name the game.
+constexpr std::string_view version = "0.1.0";
 
 RunEnd::ScreenshotWriter headlessScreenshot(engine::Runtime& runtime) {
     return [&runtime](const std::string& path, std::string& error) {
@@ -38,7 +40,7 @@ std::unique_ptr<engine::Runtime> Launcher::makeRuntime(const Options& options,
     const ScreenSize screen = options.screenSize();
     settings.screenSize = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
     settings.seed = options.seed.value_or(clockSeed());
-    settings.downloads.userAgent = userAgent;
+    settings.downloads.userAgent = "snakegrid/" + std::string(version);
     // A headless run waits for its downloads and videos, so that a script
     // plays out the same on a loaded machine as on an idle one.
     settings.pacing.lockstep = options.headless;
@@ -135,7 +137,7 @@ int Launcher::main(int argc, const char* const* argv) {
         return exitOk;
     }
     if (options.version) {
-        std::cout << versionText << '\n';
+        std::cout << "snakegrid " << version << '\n';
         return exitOk;
     }
     try {
