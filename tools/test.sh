@@ -2,8 +2,8 @@
 # Installs what is missing, builds everything and runs the tests, in stages:
 #   gcc       GCC build and the whole suite (build-test/)
 #   sanitize  clang build with AddressSanitizer, UndefinedBehaviorSanitizer and
-#             LeakSanitizer (build-sanitize/): the whole suite and the autoplay of
-#             every level under them; any report fails the stage
+#             LeakSanitizer (build-sanitize/): the whole suite under them (its
+#             autoplay tests play every level); any report fails the stage
 #   fuzz      each libFuzzer target of tests/fuzz for FUZZ_SECONDS (default 60)
 #             on the sanitizer build; a crash fails the stage
 # A developer's run does the gcc stage; CI=true runs all three. SNAKEGRID_STAGES
@@ -94,9 +94,6 @@ stage_sanitize() {
   local status=0
   # A sanitizer report is never retried away: its file fails the stage below.
   ctest --test-dir "$sanitized" --output-on-failure -j "$jobs" $retry || status=$?
-  step "sanitize: autoplay 1-275"
-  "$sanitized/snakegrid" --autoplay 1-275 > "$sanitized/autoplay.log" || status=$?
-  tail -n 1 "$sanitized/autoplay.log"
   check_reports || status=1
   return "$status"
 }
