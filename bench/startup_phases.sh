@@ -18,6 +18,7 @@ screen="${SCREEN:-720x1280}"
 command -v Xvfb >/dev/null || { echo "startup_phases: Xvfb is not installed"; exit 77; }
 [ -x "$game" ] || { echo "startup_phases: no game binary at $game"; exit 1; }
 
+source "$here/tests/support/window_test.sh"
 work="$(mktemp -d)"
 xvfb_pid=""
 cleanup() {
@@ -30,17 +31,9 @@ renderer_args=()
 
 # One start on a new server; appends "total runtime window scene first" in ms.
 start_once() {
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  local number=""
-  for _ in $(seq 1 200); do
-    number=$(head -n 1 "$work/display")
-    [ -n "$number" ] && [ -e "/tmp/.X11-unix/X$number" ] && break
-    sleep 0.05
-  done
-  [ -n "$number" ] || { echo "startup_phases: Xvfb did not start"; exit 1; }
+  start_xvfb "$screen" || { echo "startup_phases: Xvfb did not start"; exit 1; }
   rm -rf "$work/data"
-  DISPLAY=":$number" SDL_AUDIODRIVER=dummy "$game" --scene "$scene" --screen "$screen" \
+  SDL_AUDIODRIVER=dummy "$game" --scene "$scene" --screen "$screen" \
     --data-dir "$work/data" --frames 1 --verbose "${renderer_args[@]}" 2>"$work/log" ||
     { cat "$work/log"; exit 1; }
   grep -E "first frame presented after|start-up phases:" "$work/log" |

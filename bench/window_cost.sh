@@ -30,24 +30,18 @@ done
 work="$(mktemp -d)"
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}" ${xvfb_pid:-}; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-display=""
-for n in $(seq 120 199); do
-  if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "window_cost: no free X display"; exit 1; }
-# A player's display is up long before the game starts: wait until the server
-# answers a request, not just until its socket exists (it is then still setting
-# itself up, which added 35-50 ms to about half of the start-up figures), and
-# keep it from resetting itself each time its last client leaves (-noreset).
-Xvfb "$display" -noreset -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 1 200); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+# A player's display is up long before the game starts: start_xvfb returns once
+# the server answers (a game started as soon as the socket existed met a server
+# still setting itself up, which added 35-50 ms to about half of the start-up
+# figures), and -noreset keeps it from resetting itself each time its last
+# client leaves.
+source "$here/tests/support/window_test.sh"
+start_xvfb "${width}x${height}" -noreset || { echo "window_cost: Xvfb did not start"; exit 1; }
 
 hz=$(getconf CLK_TCK)
 ticks_of() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -1,5 +1,6 @@
 # Sourced by the window tests, which drive the real window under Xvfb with X
-# events from xdotool. window_test_begin NAME skips (exit 77) without Xvfb or
+# events from xdotool, and by the window benches (bench/*.sh), which use
+# start_xvfb alone. window_test_begin NAME skips (exit 77) without Xvfb or
 # xdotool, makes $work, cleans up on exit and starts Xvfb on a display the
 # server picks for itself (-displayfd), so tests running at once never share
 # one. fail MESSAGE ends the test with the game's log.
@@ -28,11 +29,14 @@ fail() {
     exit 1
 }
 
-# start_xvfb WIDTHxHEIGHT sets xvfb_pid and exports DISPLAY.
+# start_xvfb WIDTHxHEIGHT [XVFB_OPTION...] sets xvfb_pid and exports DISPLAY.
+# The server writes its display number once it is ready for clients, so the
+# display answers as soon as this returns. Options after the size go to Xvfb.
 start_xvfb() {
     local size=$1 number_file number=""
+    shift
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3> "$number_file" > /dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3> "$number_file" > /dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 200); do
         number=$(head -n 1 "$number_file")
