@@ -73,7 +73,13 @@ start_game() {
   echo "window_cost: the game never showed a frame on scene $scene"; cat "$work/$name.log"; exit 1
 }
 stop() { kill -TERM "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
-peak_rss_kb() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }
+# rss: the highest peak memory (kB) of the game processes measured so far.
+rss=0
+note_peak_rss() {
+  local peak
+  peak=$(awk '/VmHWM/ {print $2}' "/proc/$1/status")
+  if [ "$peak" -gt "$rss" ]; then rss=$peak; fi
+}
 
 # The screen pixel of board cell X,Y on level LEVEL at this screen size (window
 # x right, y down), measured from where the game itself draws the level's exit
@@ -127,7 +133,7 @@ grep -o "window renderer .*" "$work/home.log" | sed 's/^/window_cost: /' || true
 grep -o "start-up phases: .*" "$work/home.log" | sed 's/^/window_cost: /' || true
 sleep 1
 home_cpu=$(cpu_over "$game_pid")
-rss=$(peak_rss_kb "$game_pid")
+note_peak_rss "$game_pid"
 stop "$game_pid"
 
 # A level without a hand (level 4), at rest.
@@ -148,14 +154,14 @@ grep -q "SnakeEscaped From the Box" "$work/level.log" ||
 sleep 6
 victory_cpu=$(cpu_over "$game_pid")
 xdotool mousemove 0 0 >/dev/null
-rss=$(( $(peak_rss_kb "$game_pid") > rss ? $(peak_rss_kb "$game_pid") : rss ))
+note_peak_rss "$game_pid"
 stop "$game_pid"
 
 # Level 1 with its tutorial hand.
 start_game 1 hand
 sleep 1
 hand_cpu=$(cpu_over "$game_pid")
-rss=$(( $(peak_rss_kb "$game_pid") > rss ? $(peak_rss_kb "$game_pid") : rss ))
+note_peak_rss "$game_pid"
 stop "$game_pid"
 
 # A continuous drag on level 5: the head circles a ring of cells for the whole span.
@@ -173,7 +179,7 @@ dragger=$!
 sleep 1.5
 drag_cpu=$(cpu_over "$game_pid")
 wait "$dragger" || true
-rss=$(( $(peak_rss_kb "$game_pid") > rss ? $(peak_rss_kb "$game_pid") : rss ))
+note_peak_rss "$game_pid"
 stop "$game_pid"
 
 # The peer: at rest, then dragging a peg round in circles.
