@@ -99,7 +99,7 @@ stage_sanitize() {
 }
 
 # One target: a fresh working corpus beside the seeds, crashes kept as
-# build-sanitize/fuzz/NAME-crash-* to be copied into tests/fuzz/regressions/NAME.
+# build-sanitize/fuzz/NAME/crash-* to be copied into tests/fuzz/regressions/NAME.
 fuzz_target() {
   local program=$1 name=${1##*/fuzz_}
   local work=$sanitized/fuzz/$name seeds=(tests/fuzz/corpus/"$name")
