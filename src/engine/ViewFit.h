@@ -19,6 +19,16 @@ public:
     static ViewFit frame(glm::vec2 low, glm::vec2 high, glm::vec2 screen, float strip);
     // Screen pixels a strip of `strip` reference pixels takes on this screen.
     static float stripPixels(glm::vec2 screen, float strip);
+
+    // A level screen's bars: reference pixels the top bar takes, and the same
+    // kept free below for the play bar.
+    static constexpr float barHeight = 210.0f;
+    // World units of wall and air kept around a board and its exit road.
+    static constexpr float boardMargin = 0.6f;
+    // Frames a board's rectangle, with its margin, between the level bars.
+    static ViewFit frameBoard(glm::vec2 low, glm::vec2 high, glm::vec2 screen) {
+        return frame(low - boardMargin, high + boardMargin, screen, barHeight);
+    }
 };
 
 }  // namespace engine

@@ -58,8 +58,7 @@ void BoardFit::apply(engine::Runtime& runtime) {
     glm::vec2 low;
     glm::vec2 high;
     if (!reach(low, high)) return;
-    const engine::ViewFit view =
-        engine::ViewFit::frame(low - margin, high + margin, screen, barHeight);
+    const engine::ViewFit view = engine::ViewFit::frameBoard(low, high, screen);
     engine::SceneObject& eye = camera->object();
     eye.setPosition({view.centre, eye.position().z});
     camera->orthographicSize = view.size;

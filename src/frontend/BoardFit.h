@@ -20,12 +20,6 @@ namespace frontend {
 
 class BoardFit {
 public:
-    // World units of wall and air kept around the cells and the road (as the
-    // level's builder keeps them).
-    static constexpr float margin = 0.6f;
-    // Reference pixels (of 1920) the top bar takes; the same is kept free below.
-    static constexpr float barHeight = 210.0f;
-
     // Call before every windowed frame and before drawing.
     void apply(engine::Runtime& runtime);
 

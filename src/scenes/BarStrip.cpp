@@ -1,7 +1,7 @@
 #include "scenes/BarStrip.h"
 
 #include "engine/ImageDisplay.h"
-#include "scenes/BoardLayout.h"
+#include "engine/ViewFit.h"
 #include "scenes/WidgetFactory.h"
 
 namespace scenes {
@@ -13,9 +13,9 @@ void BarStrip::add(WidgetFactory& make, engine::SceneObject& canvas, const std::
     strip.anchorMin = {0.0f, side};
     strip.anchorMax = {1.0f, side};
     if (edge == Edge::Top) {
-        strip.offsetMin.y = -BoardLayout::barHeight;
+        strip.offsetMin.y = -engine::ViewFit::barHeight;
     } else {
-        strip.offsetMax.y = BoardLayout::barHeight;
+        strip.offsetMax.y = engine::ViewFit::barHeight;
     }
     strip.cornerRadius = 0.0f;
 }

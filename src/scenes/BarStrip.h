@@ -1,6 +1,6 @@
 // The strip behind a level screen's bar, the top bar or the play bar: the
 // screen's full width, as tall as the camera keeps the board clear of
-// (BoardLayout::barHeight), in the screen's backdrop colour, so that the
+// (engine::ViewFit::barHeight), in the screen's backdrop colour, so that the
 // run-out of a left or right exit passes under the bar's buttons.
 #pragma once
 

@@ -50,7 +50,7 @@ engine::ViewFit BoardLayout::view(glm::vec2 screen) const {
     const glm::vec2 low = glm::min(glm::vec2(-0.5f), glm::min(exitCell, road));
     const glm::vec2 high =
         glm::max(glm::vec2(level_.width - 0.5f, level_.height - 0.5f), glm::max(exitCell, road));
-    return engine::ViewFit::frame(low - margin, high + margin, screen, barHeight);
+    return engine::ViewFit::frameBoard(low, high, screen);
 }
 
 }  // namespace scenes

@@ -25,10 +25,6 @@ public:
     glm::vec3 endPoint() const;
     glm::vec3 disablePoint() const;
     glm::vec3 boardCentre() const;
-    // Reference pixels (of 1920) the top bar takes; the same is kept below.
-    static constexpr float barHeight = 210.0f;
-    // World units of wall and air kept around the board and the exit road.
-    static constexpr float margin = 0.6f;
     // The camera that shows the board and the exit road up to its way point
     // between the screen's bars: the rest of the run-out may leave the view.
     engine::ViewFit view(glm::vec2 screen) const;

@@ -40,11 +40,11 @@ glm::vec2 onScreen(const engine::Camera& camera, glm::vec2 world, glm::vec2 scre
 // stand inside the window and between the top bar and the play bar.
 void expectBoardInView(GameFixture& game, const Case& level, glm::vec2 screen) {
     const engine::Camera& camera = *game.runtime().mainCamera();
-    const float bar = engine::ViewFit::stripPixels(screen, BoardFit::barHeight);
-    const glm::vec2 low = glm::min(glm::vec2(-0.5f), level.wayPoint) - BoardFit::margin;
+    const float bar = engine::ViewFit::stripPixels(screen, engine::ViewFit::barHeight);
+    const glm::vec2 low = glm::min(glm::vec2(-0.5f), level.wayPoint) - engine::ViewFit::boardMargin;
     const glm::vec2 high =
         glm::max(glm::vec2(level.columns - 0.5f, level.rows - 0.5f), level.wayPoint) +
-        BoardFit::margin;
+        engine::ViewFit::boardMargin;
     for (const glm::vec2 corner : {low, high, glm::vec2(low.x, high.y), glm::vec2(high.x, low.y)}) {
         const glm::vec2 point = onScreen(camera, corner, screen);
         const std::string where = std::to_string(screen.x) + "x" + std::to_string(screen.y);
@@ -96,9 +96,10 @@ TEST(BoardFit, ALandscapeWindowGivesTheBoardTheWholeHeightBetweenTheBars) {
     game.runtime().setScreenSize(screen);
     BoardFit().apply(game.runtime());
     const engine::Camera& camera = *game.runtime().mainCamera();
-    const float bar = engine::ViewFit::stripPixels(screen, BoardFit::barHeight);
-    const float top = onScreen(camera, {0.0f, squareLeft.rows - 0.5f + BoardFit::margin}, screen).y;
-    const float bottom = onScreen(camera, {0.0f, -0.5f - BoardFit::margin}, screen).y;
+    const float bar = engine::ViewFit::stripPixels(screen, engine::ViewFit::barHeight);
+    const float top =
+        onScreen(camera, {0.0f, squareLeft.rows - 0.5f + engine::ViewFit::boardMargin}, screen).y;
+    const float bottom = onScreen(camera, {0.0f, -0.5f - engine::ViewFit::boardMargin}, screen).y;
     EXPECT_NEAR(top, bar, 1.0f);
     EXPECT_NEAR(bottom, screen.y - bar, 1.0f);
 }
