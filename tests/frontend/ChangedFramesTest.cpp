@@ -4,7 +4,6 @@
 // victory window, and a resize, and every frame is compared.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -18,15 +17,14 @@
 #include "frontend/SdlContext.h"
 #include "frontend/SdlHandles.h"
 #include "support/GameFixture.h"
+#include "support/ScopedVariable.h"
+#include "support/TestData.h"
 
 namespace frontend {
 namespace {
 
-// The blue snake heads for the exit on the right, the orange one waits in the
-// top-left corner; the tutorial hand points at the blue head.
-const char* const level =
-    "snakegrid-level 1\nsize 5 5\nexit 4,2 right\nsnake 1 2,2 1,2 0,2\nsnake 2 1,4 0,4 0,3\n"
-    "hands 1\n";
+// Two snakes, one headed for the exit, and the tutorial hand.
+const std::string level = readTestData("hand-level.level");
 
 constexpr int width = 360;
 constexpr int height = 640;
@@ -232,7 +230,6 @@ TEST_F(ChangedFramesTest, AWinWithConfettiAndTheVictoryWindow) {
 class ChangedWindowFramesTest : public ::testing::Test {
 protected:
     ChangedWindowFramesTest() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         window = std::make_unique<GameWindow>(WindowSettings{width, height}, game.runtime().log());
         game.runtime().setScreenSize(window->drawableSize());
     }
@@ -246,6 +243,7 @@ protected:
         EXPECT_EQ(difference(window->capture(), fresh.pixels()), "") << step;
     }
 
+    ScopedVariable driver{"SDL_VIDEODRIVER", "offscreen"};
     GameFixture game{level};
     std::unique_ptr<GameWindow> window;
 };

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "support/ScopedVariable.h"
+
 namespace frontend {
 namespace {
 
@@ -18,23 +20,21 @@ std::optional<std::string> variable(const char* name) {
 }
 
 TEST(SdlContextTest, VideoLeavesTheEnvironmentAsItWas) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("XCOMPOSEFILE", "/home/player/.XCompose", 1);
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    const ScopedVariable driver("SDL_VIDEODRIVER", "offscreen");
+    ScopedVariable compose("XCOMPOSEFILE", "/home/player/.XCompose");
+    ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
     {
         const SdlContext sdl(SdlContext::windowSubsystems);
         EXPECT_EQ(variable("XCOMPOSEFILE"), "/home/player/.XCompose");
         EXPECT_EQ(variable("DBUS_SESSION_BUS_ADDRESS"), std::nullopt);
     }
-    unsetenv("XCOMPOSEFILE");
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus", 1);
+    compose.set(std::nullopt);
+    bus.set("unix:path=/run/user/1000/bus");
     {
         const SdlContext sdl(SdlContext::windowSubsystems);
         EXPECT_EQ(variable("XCOMPOSEFILE"), std::nullopt);
         EXPECT_EQ(variable("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/run/user/1000/bus");
     }
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace
