@@ -1,9 +1,5 @@
 #include "engine/PreferencesStore.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -29,10 +25,10 @@ constexpr const char* upsertSql =
     " ON CONFLICT (key, type) DO UPDATE SET value = excluded.value";
 constexpr const char* selectAllSql = "SELECT key, type, value FROM preferences ORDER BY key, type";
 
-constexpr int busyTimeoutMilliseconds = 2000;
-constexpr std::string_view inMemoryNote = "keeping preferences in memory for this run";
+constexpr std::string_view inMemoryNote =
+    "keeping preferences in memory and trying the file again at the next change";
 constexpr std::string_view readOnlyNote =
-    "using its values, keeping preferences in memory for this run: changes will not be kept";
+    "using its values; changes are kept in memory until the file can be written";
 
 // Resets a cached statement when a use of it ends, however it ends.
 class ResetOnExit {
@@ -70,107 +66,82 @@ double columnNumber(sqlite3_stmt* statement, int column, bool isFloat) {
     return sqlite3_column_double(statement, column);
 }
 
-// A file: URI for a path, every byte outside the unreserved set and '/' escaped.
-std::string fileUri(const std::filesystem::path& path) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (const unsigned char c : path.string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += hex[c >> 4];
-            uri += hex[c & 0xF];
-        }
-    }
-    return uri;
-}
-
-std::string fileReadProblem(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return {};
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::strerror(errno);
-    std::fclose(file);
-    return {};
-}
-
 }  // namespace
 
-void PreferencesStore::Closer::operator()(sqlite3* database) const {
-    sqlite3_close_v2(database);
-}
-
-void PreferencesStore::Finalizer::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
-
 PreferencesStore::PreferencesStore(const std::filesystem::path& dataFolder, Log& log)
-    : log_(log), filePath_(dataFolder / fileName) {
+    : log_(log), folder_(dataFolder), filePath_(dataFolder / fileName) {
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
     if (error) {
+        saving_ = false;
         warn("preferences folder " + dataFolder.string() + " cannot be created (" +
              error.message() + "); " + std::string(inMemoryNote));
         return;
     }
     const auto failure = open();
-    if (!failure) return;
+    if (!failure) {
+        loadIntoMemory();
+        return;
+    }
     if (failure->fileAtFault) {
         recoverFromDamage(failure->problem);
         return;
     }
+    saving_ = false;
+    // A read-only open reads the values before it closes.
+    if (database_.isOpen() && database_.readOnly()) loadIntoMemory();
     close();
-    // A read-only open has loaded the values already.
     const bool valuesKept = !memory_.empty() || loadReadOnlyCopy();
     warn("preferences file " + filePath_.string() + " " + failure->problem + "; " +
          std::string(valuesKept ? readOnlyNote : inMemoryNote));
 }
 
 PreferencesStore::~PreferencesStore() {
+    if (!pending_.empty() && !flush()) {
+        warn("preferences file " + filePath_.string() + ": " + std::to_string(pending_.size()) +
+             " changed values could not be saved before the end of the run");
+    }
     close();
 }
 
 // Opens the file and checks that it is our database before changing anything in
 // it; on failure the connection may still be open for the caller to close.
 std::optional<PreferencesStore::OpenFailure> PreferencesStore::open() {
-    const std::string unreadable = fileReadProblem(filePath_);
+    const std::string kind = SqliteConnection::notRegularFile(filePath_);
+    if (!kind.empty()) return OpenFailure{true, "is " + kind + ", not a regular file"};
+    const std::string unreadable = SqliteConnection::readProblem(filePath_);
     if (!unreadable.empty()) return OpenFailure{true, "cannot be read (" + unreadable + ")"};
-    sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(filePath_.c_str(), &raw,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    database_.reset(raw);
-    if (code != SQLITE_OK) return OpenFailure{false, "cannot be opened (" + lastError() + ")"};
-    sqlite3_busy_timeout(database_.get(), busyTimeoutMilliseconds);
+    if (!database_.open(filePath_, true)) {
+        return OpenFailure{false, "cannot be opened (" + database_.lastError() + ")"};
+    }
     // Until the file is known to be ours, closing must not fold a journal into it.
-    setCheckpointOnClose(false);
+    database_.setCheckpointOnClose(false);
     if (auto failure = checkIntegrity()) return failure;
     bool hasTable = false;
     if (auto failure = checkLayout(hasTable)) return failure;
-    if (sqlite3_db_readonly(database_.get(), "main") == 1) {
-        loadIntoMemory();
-        return OpenFailure{false, "is read-only"};
-    }
-    setCheckpointOnClose(true);
-    if (!execute("PRAGMA journal_mode = WAL") || !execute("PRAGMA synchronous = FULL")) {
-        return OpenFailure{false, "cannot be set up (" + lastError() + ")"};
+    if (database_.readOnly()) return OpenFailure{false, "is read-only"};
+    database_.setCheckpointOnClose(true);
+    if (!database_.useWriteAheadLog()) {
+        return OpenFailure{false, "cannot be set up (" + database_.lastError() + ")"};
     }
     if (hasTable) return std::nullopt;
-    if (!execute(createTableSql)) {
-        return OpenFailure{false, "cannot be written (" + lastError() + ")"};
+    if (!database_.execute(createTableSql)) {
+        return OpenFailure{false, "cannot be written (" + database_.lastError() + ")"};
     }
     return prepareStatements();
 }
 
 // Reads the whole file once: a damaged page or a file of another kind shows here.
 std::optional<PreferencesStore::OpenFailure> PreferencesStore::checkIntegrity() {
-    sqlite3_stmt* raw = nullptr;
-    int code = sqlite3_prepare_v2(database_.get(), "PRAGMA quick_check", -1, &raw, nullptr);
-    const Statement check(raw);
-    if (code == SQLITE_OK) code = sqlite3_step(raw);
-    if (isDamage(code)) return OpenFailure{true, "is not a valid database (" + lastError() + ")"};
-    if (code != SQLITE_ROW) return OpenFailure{false, "cannot be checked (" + lastError() + ")"};
-    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    const Statement check = database_.prepare("PRAGMA quick_check");
+    const int code = check ? database_.step(check.get()) : sqlite3_errcode(database_.handle());
+    if (isDamage(code)) {
+        return OpenFailure{true, "is not a valid database (" + database_.lastError() + ")"};
+    }
+    if (code != SQLITE_ROW) {
+        return OpenFailure{false, "cannot be checked (" + database_.lastError() + ")"};
+    }
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (!verdict || std::strcmp(verdict, "ok") != 0) {
         return OpenFailure{true, "is damaged (" + std::string(verdict ? verdict : "?") + ")"};
     }
@@ -180,17 +151,14 @@ std::optional<PreferencesStore::OpenFailure> PreferencesStore::checkIntegrity() 
 // An empty database is ours to set up; one with tables must hold our table in
 // our shape, which preparing the statements proves.
 std::optional<PreferencesStore::OpenFailure> PreferencesStore::checkLayout(bool& hasTable) {
-    sqlite3_stmt* raw = nullptr;
-    sqlite3_prepare_v2(database_.get(),
-                       "SELECT (SELECT count(*) FROM sqlite_schema),"
-                       " (SELECT count(*) FROM sqlite_schema WHERE name = 'preferences')",
-                       -1, &raw, nullptr);
-    const Statement count(raw);
-    if (!raw || sqlite3_step(raw) != SQLITE_ROW) {
-        return OpenFailure{false, "cannot be read (" + lastError() + ")"};
+    const Statement count = database_.prepare(
+        "SELECT (SELECT count(*) FROM sqlite_schema),"
+        " (SELECT count(*) FROM sqlite_schema WHERE name = 'preferences')");
+    if (!count || database_.step(count.get()) != SQLITE_ROW) {
+        return OpenFailure{false, "cannot be read (" + database_.lastError() + ")"};
     }
-    hasTable = sqlite3_column_int(raw, 1) > 0;
-    if (!hasTable && sqlite3_column_int(raw, 0) > 0) {
+    hasTable = sqlite3_column_int(count.get(), 1) > 0;
+    if (!hasTable && sqlite3_column_int(count.get(), 0) > 0) {
         return OpenFailure{true, "has the wrong layout (other tables and no preferences table)"};
     }
     return hasTable ? prepareStatements() : std::nullopt;
@@ -199,76 +167,68 @@ std::optional<PreferencesStore::OpenFailure> PreferencesStore::checkLayout(bool&
 std::optional<PreferencesStore::OpenFailure> PreferencesStore::prepareStatements() {
     for (auto [sql, statement] : {std::pair{selectSql, &select_}, std::pair{upsertSql, &upsert_},
                                   std::pair{selectAllSql, &selectAll_}}) {
-        sqlite3_stmt* raw = nullptr;
-        const int code = sqlite3_prepare_v2(database_.get(), sql, -1, &raw, nullptr);
-        statement->reset(raw);
-        if (code != SQLITE_OK) {
-            return OpenFailure{true, "has the wrong layout (" + lastError() + ")"};
+        *statement = database_.prepare(sql);
+        if (!*statement) {
+            return OpenFailure{true, "has the wrong layout (" + database_.lastError() + ")"};
         }
     }
     return std::nullopt;
 }
 
+// During the run the values in memory are the newer ones: nothing is read
+// back, and a damaged file is moved aside for a fresh one.
+std::optional<std::string> PreferencesStore::reconnect() {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    if (error) return "cannot be created (" + error.message() + ")";
+    auto failure = open();
+    std::filesystem::path movedTo;
+    if (failure && failure->fileAtFault) failure = moveAsideAndOpen(failure->problem, movedTo);
+    if (!failure) return std::nullopt;
+    close();
+    return failure->problem;
+}
+
 // The damaged file (and its journal files) keep their bytes under a new name;
 // a fresh file takes their place.
 void PreferencesStore::recoverFromDamage(const std::string& problem) {
-    close();
     const std::string start = "preferences file " + filePath_.string() + " " + problem + "; ";
-    std::error_code error;
-    const std::filesystem::path movedTo = moveAside(error);
-    if (error) {
-        warn(start + "it cannot be moved aside (" + error.message() + "); " +
-             std::string(inMemoryNote));
-        return;
-    }
-    const auto failure = open();
+    std::filesystem::path movedTo;
+    const auto failure = moveAsideAndOpen(problem, movedTo);
     if (!failure) {
         warn(start + "moved it to " + movedTo.string() + " and started with defaults");
         return;
     }
     close();
     memory_.clear();
+    saving_ = false;
+    if (movedTo.empty()) {
+        warn(start + "it cannot be moved aside (" + failure->problem + "); " +
+             std::string(inMemoryNote));
+        return;
+    }
     warn(start + "moved it to " + movedTo.string() + ", but a fresh file " + failure->problem +
          "; " + std::string(inMemoryNote));
 }
 
-// Renames the file to prefs.sqlite.corrupt-N with the first N not yet taken.
-std::filesystem::path PreferencesStore::moveAside(std::error_code& error) const {
-    std::filesystem::path target;
-    for (int number = 1;; ++number) {
-        target = filePath_;
-        target += ".corrupt-" + std::to_string(number);
-        if (!std::filesystem::exists(target, error) && !error) break;
-        if (error) return target;
-    }
-    std::filesystem::rename(filePath_, target, error);
-    if (error) return target;
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path journal = filePath_;
-        journal += suffix;
-        std::filesystem::path journalTarget = target;
-        journalTarget += suffix;
-        std::error_code ignored;
-        if (std::filesystem::exists(journal, ignored)) {
-            std::filesystem::rename(journal, journalTarget, ignored);
-        }
-    }
-    return target;
+// Leaves `movedTo` empty when the file could not be moved.
+std::optional<PreferencesStore::OpenFailure> PreferencesStore::moveAsideAndOpen(
+    const std::string& problem, std::filesystem::path& movedTo) {
+    close();
+    std::error_code error;
+    const std::filesystem::path target = SqliteConnection::moveAside(filePath_, error);
+    if (error) return OpenFailure{true, error.message()};
+    movedTo = target;
+    auto failure = open();
+    if (failure && failure->fileAtFault) failure->problem = problem;
+    return failure;
 }
 
 void PreferencesStore::close() {
     select_.reset();
     upsert_.reset();
     selectAll_.reset();
-    database_.reset();
-}
-
-// A store that failed during the run keeps what it could read and goes on in memory.
-void PreferencesStore::fallBackToMemory(const std::string& problem) {
-    loadIntoMemory();
-    close();
-    warn("preferences file " + filePath_.string() + " " + problem + "; " +
-         std::string(inMemoryNote));
+    database_.close();
 }
 
 void PreferencesStore::loadIntoMemory() {
@@ -284,17 +244,17 @@ void PreferencesStore::loadIntoMemory() {
 // no journal to read and no way to create the -shm (a read-only folder, a full
 // disk), the file alone is read as immutable.
 bool PreferencesStore::loadReadOnlyCopy() {
+    if (!SqliteConnection::notRegularFile(filePath_).empty()) return false;
     std::error_code error;
     if (!std::filesystem::is_regular_file(filePath_, error)) return false;
     for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
-        sqlite3* raw = nullptr;
-        const std::string uri = fileUri(filePath_) + options;
-        const int code =
-            sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        database_.reset(raw);
-        std::string problem = code == SQLITE_OK ? "" : lastError();
+        std::string problem;
         std::vector<PreferenceEntry> all;
-        if (problem.empty()) all = readAll(problem);
+        if (database_.openReadOnly(filePath_, options)) {
+            all = readAll(problem);
+        } else {
+            problem = database_.lastError();
+        }
         close();
         if (!problem.empty()) continue;
         for (PreferenceEntry& entry : all) {
@@ -304,18 +264,6 @@ bool PreferencesStore::loadReadOnlyCopy() {
         return true;
     }
     return false;
-}
-
-void PreferencesStore::setCheckpointOnClose(bool on) {
-    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, on ? 0 : 1, nullptr);
-}
-
-bool PreferencesStore::execute(const char* sql) {
-    return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-std::string PreferencesStore::lastError() const {
-    return database_ ? sqlite3_errmsg(database_.get()) : "no database";
 }
 
 void PreferencesStore::warn(const std::string& text) {
@@ -338,33 +286,73 @@ void PreferencesStore::setFloat(std::string_view key, float value) {
     write(key, ValueType::Float, value);
 }
 
+// A value still pending is newer than the file's; otherwise the file is read,
+// so that what another game on the same folder committed is seen.
 PreferencesStore::StoredValue PreferencesStore::read(std::string_view key, ValueType type) {
-    if (!database_) return readFromMemory(key, type);
+    const bool isPending = pending_.find(std::pair{std::string(key), type}) != pending_.end();
+    if (!database_.isOpen() || isPending) return readFromMemory(key, type);
     const bool isFloat = type == ValueType::Float;
-    std::string problem;
-    {
-        sqlite3_stmt* statement = select_.get();
-        const ResetOnExit reset(statement);
-        bindText(statement, 1, key);
-        bindText(statement, 2, typeName(isFloat));
-        const int code = sqlite3_step(statement);
-        if (code == SQLITE_ROW) return {true, columnNumber(statement, 0, isFloat)};
-        if (code == SQLITE_DONE) return {};
-        problem = "cannot be read (" + lastError() + ")";
+    sqlite3_stmt* statement = select_.get();
+    const ResetOnExit reset(statement);
+    bindText(statement, 1, key);
+    bindText(statement, 2, typeName(isFloat));
+    const int code = database_.step(statement);
+    if (code == SQLITE_ROW) {
+        const double number = columnNumber(statement, 0, isFloat);
+        writeToMemory(key, type, number);
+        return {true, number};
     }
-    fallBackToMemory(problem);
-    return readFromMemory(key, type);
+    if (code != SQLITE_DONE) return readFromMemory(key, type);
+    return {};
 }
 
 void PreferencesStore::write(std::string_view key, ValueType type, double number) {
-    std::string problem;
-    if (database_ && upsert(key, type, number, problem)) return;
-    if (database_) fallBackToMemory(problem);
     writeToMemory(key, type, number);
+    pending_.emplace(std::string(key), type);
+    flush();
 }
 
-bool PreferencesStore::upsert(std::string_view key, ValueType type, double number,
-                              std::string& problem) {
+void PreferencesStore::setInts(std::initializer_list<std::pair<std::string_view, int>> values) {
+    for (const auto& [key, value] : values) {
+        writeToMemory(key, ValueType::Int, value);
+        pending_.emplace(std::string(key), ValueType::Int);
+    }
+    flush();
+}
+
+bool PreferencesStore::flush() {
+    if (pending_.empty()) return true;
+    std::optional<std::string> problem;
+    if (!database_.isOpen()) problem = reconnect();
+    if (!problem) {
+        const std::string failed = writePending();
+        if (failed.empty()) {
+            pending_.clear();
+            if (!saving_) log_.info("preferences file " + filePath_.string() + " is saved again");
+            saving_ = true;
+            return true;
+        }
+        problem = failed;
+    }
+    notSaving(*problem);
+    return false;
+}
+
+// All pending values in one transaction: the file takes every one or none.
+std::string PreferencesStore::writePending() {
+    bool written = database_.execute("BEGIN IMMEDIATE");
+    for (auto value = pending_.begin(); written && value != pending_.end(); ++value) {
+        const auto& [key, type] = *value;
+        const StoredValue stored = readFromMemory(key, type);
+        written = upsert(key, type, stored.number);
+    }
+    if (written && database_.execute("COMMIT")) return {};
+    std::string problem = "cannot be written (" + database_.lastError() + ")";
+    database_.rollback();
+    return problem;
+}
+
+bool PreferencesStore::upsert(const std::string& key, ValueType type, double number) {
     const bool isFloat = type == ValueType::Float;
     sqlite3_stmt* statement = upsert_.get();
     const ResetOnExit reset(statement);
@@ -375,28 +363,16 @@ bool PreferencesStore::upsert(std::string_view key, ValueType type, double numbe
     } else {
         sqlite3_bind_int64(statement, 3, static_cast<sqlite3_int64>(number));
     }
-    if (sqlite3_step(statement) == SQLITE_DONE) return true;
-    problem = "cannot be written (" + lastError() + ")";
-    return false;
+    return sqlite3_step(statement) == SQLITE_DONE;
 }
 
-void PreferencesStore::setInts(std::initializer_list<std::pair<std::string_view, int>> values) {
-    std::string problem;
-    if (database_) {
-        bool written = execute("BEGIN IMMEDIATE");
-        if (!written) problem = "cannot be written (" + lastError() + ")";
-        for (auto value = values.begin(); written && value != values.end(); ++value) {
-            written = upsert(value->first, ValueType::Int, value->second, problem);
-        }
-        if (written && !execute("COMMIT")) {
-            written = false;
-            problem = "cannot be written (" + lastError() + ")";
-        }
-        if (written) return;
-        if (sqlite3_get_autocommit(database_.get()) == 0) execute("ROLLBACK");
-        fallBackToMemory(problem);
-    }
-    for (const auto& [key, value] : values) writeToMemory(key, ValueType::Int, value);
+// One warning when saving stops; none for each further failure until it has
+// worked again.
+void PreferencesStore::notSaving(const std::string& problem) {
+    if (!saving_) return;
+    saving_ = false;
+    warn("preferences file " + filePath_.string() + " " + problem + "; " +
+         std::string(inMemoryNote));
 }
 
 void PreferencesStore::writeToMemory(std::string_view key, ValueType type, double number) {
@@ -422,12 +398,22 @@ PreferencesStore::StoredValue PreferencesStore::readFromMemory(std::string_view 
     return entry.intValue ? StoredValue{true, static_cast<double>(*entry.intValue)} : StoredValue{};
 }
 
+// The file's entries with the pending values over them.
 std::vector<PreferenceEntry> PreferencesStore::entries() {
-    if (database_) {
+    if (database_.isOpen()) {
         std::string problem;
         std::vector<PreferenceEntry> all = readAll(problem);
-        if (problem.empty()) return all;
-        fallBackToMemory("cannot be read (" + problem + ")");
+        if (problem.empty()) {
+            for (PreferenceEntry& entry : all) {
+                for (const ValueType type : {ValueType::Int, ValueType::Float}) {
+                    if (pending_.count(std::pair{entry.key, type}) != 0) continue;
+                    const bool isFloat = type == ValueType::Float;
+                    if (isFloat && entry.floatValue)
+                        writeToMemory(entry.key, type, *entry.floatValue);
+                    if (!isFloat && entry.intValue) writeToMemory(entry.key, type, *entry.intValue);
+                }
+            }
+        }
     }
     std::vector<PreferenceEntry> all;
     for (const auto& [key, entry] : memory_) all.push_back(entry);
@@ -437,20 +423,19 @@ std::vector<PreferenceEntry> PreferencesStore::entries() {
 // Rows come sorted by key, so the two types of one key are neighbours.
 std::vector<PreferenceEntry> PreferencesStore::readAll(std::string& problem) {
     std::vector<PreferenceEntry> all;
+    Statement own;
     sqlite3_stmt* statement = selectAll_.get();
-    sqlite3_stmt* ownStatement = nullptr;
     if (!statement) {
-        sqlite3_prepare_v2(database_.get(), selectAllSql, -1, &ownStatement, nullptr);
-        statement = ownStatement;
+        own = database_.prepare(selectAllSql);
+        statement = own.get();
     }
-    const Statement owner(ownStatement);
     if (!statement) {
-        problem = lastError();
+        problem = database_.lastError();
         return all;
     }
     const ResetOnExit reset(statement);
     int code = SQLITE_ROW;
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((code = database_.step(statement)) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         std::string key(text ? text : "", sqlite3_column_bytes(statement, 0));
         const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
@@ -463,7 +448,7 @@ std::vector<PreferenceEntry> PreferencesStore::readAll(std::string& problem) {
             all.back().intValue = static_cast<int>(number);
         }
     }
-    if (code != SQLITE_DONE) problem = lastError();
+    if (code != SQLITE_DONE) problem = database_.lastError();
     return all;
 }
 

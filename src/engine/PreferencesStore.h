@@ -1,6 +1,6 @@
 // Integers and floats by key, kept in one SQLite file (prefs.sqlite, WAL journal) in
-// the data folder; a damaged file is moved aside and the run goes on with defaults,
-// and a file that can be read but not written lends its values to a run in memory.
+// the data folder; a damaged file is moved aside, and changes the disk refuses wait
+// in memory and are written at the next change the disk accepts.
 #pragma once
 
 #include <filesystem>
@@ -8,13 +8,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "engine/SqliteConnection.h"
 
 namespace engine {
 
@@ -33,14 +33,17 @@ public:
     static constexpr std::string_view fileName = "prefs.sqlite";
 
     // Opens (or creates) dataFolder/prefs.sqlite, creating the folder if missing.
-    // Problems are logged as one warning; the store then still works, in memory
-    // if no file can be used.
+    // Problems are logged as one warning; the store then still works, from
+    // memory until the file can be written.
     PreferencesStore(const std::filesystem::path& dataFolder, Log& log);
+    // Tries once more to write what is still pending.
     ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
     PreferencesStore& operator=(const PreferencesStore&) = delete;
 
-    // Absent keys read as 0 and 0.0. Every set is committed before it returns.
+    // Absent keys read as 0 and 0.0. Every set is committed before it returns;
+    // one that cannot be stays pending in memory and goes with the next change
+    // that reaches the file.
     int getInt(std::string_view key);
     void setInt(std::string_view key, int value);
     float getFloat(std::string_view key);
@@ -51,19 +54,13 @@ public:
     // Every stored key in byte order of the key.
     std::vector<PreferenceEntry> entries();
 
-    // True when the values live only in memory for this run.
-    bool inMemory() const { return !database_; }
+    // False while changes are not reaching the file: from a launch without a
+    // writable file or a failed write until a write succeeds.
+    bool saving() const { return saving_; }
     const std::filesystem::path& filePath() const { return filePath_; }
 
 private:
     enum class ValueType { Int, Float };
-    struct Closer {
-        void operator()(sqlite3* database) const;
-    };
-    struct Finalizer {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
     struct OpenFailure {
         bool fileAtFault = false;
         std::string problem;
@@ -72,40 +69,50 @@ private:
         bool found = false;
         double number = 0.0;
     };
+    using Statement = SqliteConnection::Statement;
 
     std::optional<OpenFailure> open();
     std::optional<OpenFailure> checkIntegrity();
     std::optional<OpenFailure> checkLayout(bool& hasTable);
     std::optional<OpenFailure> prepareStatements();
+    // Opens the file again during the run; a damaged one is moved aside.
+    std::optional<std::string> reconnect();
     void recoverFromDamage(const std::string& problem);
-    std::filesystem::path moveAside(std::error_code& error) const;
+    std::optional<OpenFailure> moveAsideAndOpen(const std::string& problem,
+                                                std::filesystem::path& movedTo);
     void close();
-    void fallBackToMemory(const std::string& problem);
     void loadIntoMemory();
     // Reads the values of a file that cannot be opened for writing; true when
     // they are now in memory.
     bool loadReadOnlyCopy();
-    void setCheckpointOnClose(bool on);
-    bool execute(const char* sql);
-    std::string lastError() const;
     void warn(const std::string& text);
 
     StoredValue read(std::string_view key, ValueType type);
     void write(std::string_view key, ValueType type, double number);
-    // One upsert on the open file; false with `problem` set when it failed.
-    bool upsert(std::string_view key, ValueType type, double number, std::string& problem);
+    // Writes every pending value in one transaction, opening the file first
+    // if needed; true when nothing is pending any more.
+    bool flush();
+    // Empty on success, else the problem.
+    std::string writePending();
+    bool upsert(const std::string& key, ValueType type, double number);
+    void notSaving(const std::string& problem);
     void writeToMemory(std::string_view key, ValueType type, double number);
     StoredValue readFromMemory(std::string_view key, ValueType type) const;
     // Leaves `problem` empty on success.
     std::vector<PreferenceEntry> readAll(std::string& problem);
 
     Log& log_;
+    std::filesystem::path folder_;
     std::filesystem::path filePath_;
-    std::unique_ptr<sqlite3, Closer> database_;
+    SqliteConnection database_;
     Statement select_;
     Statement upsert_;
     Statement selectAll_;
+    // Every value known to this run: read from the file or set.
     std::map<std::string, PreferenceEntry, std::less<>> memory_;
+    // Values set but not yet in the file.
+    std::set<std::pair<std::string, ValueType>, std::less<>> pending_;
+    bool saving_ = true;
 };
 
 }  // namespace engine

@@ -41,8 +41,9 @@ int LevelList::furthestReached() {
     if (prefs.getInt(SavedProgress::isMaxReached) != 0) return totalLevels;
     int furthest = std::max(
         {1, prefs.getInt(SavedProgress::level), prefs.getInt(SavedProgress::lastPlayedLevel)});
+    // The records hold levels of the pack only; the bound keeps level + 1 in range.
     for (const auto& [level, record] : LevelRecords(runtime()).all()) {
-        furthest = std::max(furthest, level + 1);
+        if (level >= 1 && level < totalLevels) furthest = std::max(furthest, level + 1);
     }
     return std::min(furthest, totalLevels);
 }

@@ -1,5 +1,6 @@
 #include "play/OnceCard.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/PreferencesStore.h"
@@ -28,8 +29,11 @@ bool OnceCard::shown() const {
 void OnceCard::show() {
     if (!panel) return;
     if (starsLine) {
+        // The records are range-checked: at most 3 stars for each level of the pack.
         int stars = 0;
-        for (const auto& [level, record] : LevelRecords(runtime()).all()) stars += record.stars;
+        for (const auto& [level, record] : LevelRecords(runtime()).all()) {
+            stars += std::clamp(record.stars, 0, 3);
+        }
         starsLine->text = "★ " + std::to_string(stars) + " of " + std::to_string(3 * totalLevels);
     }
     panel->setActive(true);

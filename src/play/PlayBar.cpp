@@ -23,6 +23,10 @@ PlayBar::~PlayBar() = default;
 // Within the hints' frame budget the hardest start of the pack is solved at
 // once; a bigger level of someone's own is solved off the frame loop.
 void PlayBar::setUp() {
+    contentHash_ = LevelRecords::contentHash(level);
+    if (const engine::Scene* scene = runtime().activeScene()) {
+        LevelRecords(runtime()).dropIfChanged(scene->buildIndex(), contentHash_);
+    }
     const levels::SolveResult result = levels::Solver(HintGiver::frameStateBudget).solve(level);
     if (result.outcome != levels::SolveResult::Outcome::GaveUp) {
         par_ = result.solved() ? result.par : 0;
@@ -79,5 +83,5 @@ void PlayBar::recordWin() {
     if (starsLabel) starsLabel->text = starsText(stars_);
     const engine::Scene* scene = runtime().activeScene();
     if (!scene || stars_ == 0) return;
-    LevelRecords(runtime()).offer(scene->buildIndex(), moves, stars_);
+    LevelRecords(runtime()).offer(scene->buildIndex(), contentHash_, moves, stars_);
 }

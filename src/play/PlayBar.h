@@ -49,6 +49,7 @@ private:
 
     int par_ = 0;
     int stars_ = 0;
+    int contentHash_ = 0;
     bool recorded_ = false;
     std::unique_ptr<engine::BackgroundTask> parTask_;
     std::shared_ptr<levels::SolveResult> parResult_;

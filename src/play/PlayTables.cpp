@@ -1,38 +1,49 @@
 #include "play/PlayTables.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 
 #include "engine/PreferencesStore.h"
-#include "engine/RecordTable.h"
 #include "engine/Runtime.h"
 
+namespace {
+
+struct OpenTable {
+    const engine::Runtime* runtime = nullptr;
+    std::filesystem::path file;
+    std::unique_ptr<engine::RecordTable> table;
+};
+
+std::map<std::string, OpenTable>& openTables() {
+    static std::map<std::string, OpenTable> open;
+    return open;
+}
+
+constexpr int cardKinds = 2;
+
+engine::RecordTable& cards(engine::Runtime& runtime) {
+    return PlayTables::table(runtime, "seen_cards", {{"seen", 0, 1}}, cardKinds);
+}
+
+}  // namespace
+
+// Keys run from 1 to maxKey. The tables live in the preferences file, which
+// the store has checked (and moved aside if damaged) before any table opens.
 engine::RecordTable& PlayTables::table(engine::Runtime& runtime, const std::string& name,
-                                       const std::vector<std::string>& columns) {
-    struct Open {
-        const engine::Runtime* runtime = nullptr;
-        std::string file;
-        std::unique_ptr<engine::RecordTable> table;
-    };
-    static std::map<std::string, Open> open;
-    engine::PreferencesStore& prefs = runtime.prefs();
-    // A store kept in memory may have no file, or one it must not touch.
-    const std::string file = prefs.inMemory() ? std::string() : prefs.filePath().string();
-    Open& entry = open[name];
+                                       const std::vector<engine::RecordColumn>& columns,
+                                       int maxKey) {
+    OpenTable& entry = openTables()[name];
+    const std::filesystem::path& file = runtime.prefs().filePath();
     if (!entry.table || entry.runtime != &runtime || entry.file != file) {
         entry.table.reset();
-        entry.table = std::make_unique<engine::RecordTable>(file, name, columns, runtime.log());
+        entry.table =
+            std::make_unique<engine::RecordTable>(file, name, columns, 1, maxKey, runtime.log());
         entry.runtime = &runtime;
         entry.file = file;
     }
     return *entry.table;
 }
-
-namespace {
-engine::RecordTable& cards(engine::Runtime& runtime) {
-    return PlayTables::table(runtime, "seen_cards", {"seen"});
-}
-}  // namespace
 
 bool PlayTables::seen(engine::Runtime& runtime, int card) {
     const auto values = cards(runtime).get(card);
@@ -41,4 +52,12 @@ bool PlayTables::seen(engine::Runtime& runtime, int card) {
 
 void PlayTables::markSeen(engine::Runtime& runtime, int card) {
     cards(runtime).put(card, {1});
+}
+
+bool PlayTables::saving(engine::Runtime& runtime) {
+    if (!runtime.prefs().saving()) return false;
+    for (const auto& [name, entry] : openTables()) {
+        if (entry.runtime == &runtime && entry.table && !entry.table->saving()) return false;
+    }
+    return true;
 }

@@ -117,7 +117,7 @@ TEST_F(PreferencesStoreTest, FreshFolderIsCreatedAndEveryKeyReadsAsZero) {
     EXPECT_EQ(store.getInt("lastplayedlevel"), 0);
     EXPECT_EQ(store.getFloat("Effects"), 0.0f);
     EXPECT_TRUE(store.entries().empty());
-    EXPECT_FALSE(store.inMemory());
+    EXPECT_TRUE(store.saving());
     EXPECT_TRUE(fs::is_regular_file(file()));
     EXPECT_TRUE(log.lines().empty());
 }
@@ -234,7 +234,7 @@ TEST(PreferencesStoreChild, Run) {
     PreferencesStore store(folder, log);
     if (mode == "fullDisk") {
         const bool kept = store.getInt("Level") == 4 && store.getFloat("Effects") == 1.0f &&
-                          store.inMemory() && log.lines().size() == 1;
+                          !store.saving() && log.lines().size() == 1;
         store.setInt("Level", 5);
         std::_Exit(kept && store.getInt("Level") == 5 ? childSucceeded : childFailed);
     }
@@ -283,7 +283,7 @@ TEST_P(DamagedFileTest, IsMovedAsideWithOneWarningAndAFreshFileTakesOver) {
         EXPECT_EQ(line.level, LogLevel::Warning);
         EXPECT_NE(line.text.find(file().string()), std::string::npos) << line.text;
         EXPECT_NE(line.text.find(movedAside(1).string()), std::string::npos) << line.text;
-        EXPECT_FALSE(store.inMemory());
+        EXPECT_TRUE(store.saving());
         EXPECT_EQ(store.getInt("Level"), 0);
         EXPECT_EQ(store.getFloat("Effects"), 0.0f);
         store.setInt("Level", 3);
@@ -377,7 +377,7 @@ TEST_F(PreferencesStoreTest, FolderThatCannotBeMadeKeepsValuesInMemoryAndSaysSoO
     folder = root / "plain-file" / "data";
 
     PreferencesStore store(folder, log);
-    EXPECT_TRUE(store.inMemory());
+    EXPECT_FALSE(store.saving());
     store.setInt("Level", 6);
     store.setFloat("Effects", 1.0f);
     EXPECT_EQ(store.getInt("Level"), 6);
@@ -402,7 +402,7 @@ TEST_F(PreferencesStoreTest, ReadOnlyFileIsReadAndLeftAsItIs) {
     const std::string before = readBytes(file());
 
     PreferencesStore store(folder, log);
-    EXPECT_TRUE(store.inMemory());
+    EXPECT_FALSE(store.saving());
     EXPECT_EQ(store.getInt("Level"), 7);
     EXPECT_EQ(store.getFloat("Effects"), 1.0f);
     store.setInt("Level", 8);
@@ -446,14 +446,14 @@ TEST_P(UnwritableFolderTest, KeepsTheStoredValuesWithOneWarning) {
     const std::string before = readBytes(file());
 
     PreferencesStore store(folder, log);
-    EXPECT_TRUE(store.inMemory());
+    EXPECT_FALSE(store.saving());
     EXPECT_EQ(store.getInt("Level"), 9);
     EXPECT_EQ(store.getFloat("Effects"), 0.5f);
     store.setInt("Level", 10);
     EXPECT_EQ(store.getInt("Level"), 10);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
-    EXPECT_NE(log.lines()[0].text.find("will not be kept"), std::string::npos);
+    EXPECT_NE(log.lines()[0].text.find("until the file can be written"), std::string::npos);
     EXPECT_TRUE(readBytes(file()) == before);
 }
 
@@ -478,15 +478,16 @@ TEST_F(PreferencesStoreTest, ReadOnlyFolderKeepsValuesInMemory) {
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "folder permissions do not bind";
     PreferencesStore store(folder, log);
-    EXPECT_TRUE(store.inMemory());
+    EXPECT_FALSE(store.saving());
     store.setInt("Level", 8);
     EXPECT_EQ(store.getInt("Level"), 8);
     EXPECT_EQ(warnings().size(), 1u);
 }
 
-// Another connection holds the write lock past the busy timeout: the set fails,
-// and the store goes on in memory with everything it had.
-TEST_F(PreferencesStoreTest, SetThatCannotBeCommittedIsKeptInMemoryAndReportedOnce) {
+// Another connection holds the write lock past the busy timeout: the sets
+// wait in memory, reported once, and the next set after the lock is gone
+// writes them all.
+TEST_F(PreferencesStoreTest, SetsThatCannotBeCommittedWaitForTheNextSet) {
     PreferencesStore store(folder, log);
     store.setInt("lastplayedlevel", 12);
     store.setFloat("Effects", 1.0f);
@@ -496,15 +497,25 @@ TEST_F(PreferencesStoreTest, SetThatCannotBeCommittedIsKeptInMemoryAndReportedOn
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     store.setInt("Level", 13);
     store.setInt("Level", 14);
+    store.setFloat("Effects", 0.0f);
+    EXPECT_FALSE(store.saving());
+    EXPECT_EQ(store.getInt("Level"), 14);
+    EXPECT_EQ(store.getFloat("Effects"), 0.0f);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-
-    EXPECT_TRUE(store.inMemory());
     EXPECT_EQ(store.getInt("Level"), 14);
     EXPECT_EQ(store.getInt("lastplayedlevel"), 12);
-    EXPECT_EQ(store.getFloat("Effects"), 1.0f);
     ASSERT_EQ(warnings().size(), 1u);
     EXPECT_NE(warnings()[0].text.find(file().string()), std::string::npos);
+
+    store.setInt("lastplayedlevel", 15);
+    EXPECT_TRUE(store.saving());
+    Log other_run;
+    PreferencesStore reopened(folder, other_run);
+    EXPECT_EQ(reopened.getInt("Level"), 14);
+    EXPECT_EQ(reopened.getInt("lastplayedlevel"), 15);
+    EXPECT_EQ(reopened.getFloat("Effects"), 0.0f);
+    EXPECT_EQ(warnings().size(), 1u);
 }
 
 TEST_F(PreferencesStoreTest, SeveralIntsAreSetInOneCommit) {
@@ -518,7 +529,8 @@ TEST_F(PreferencesStoreTest, SeveralIntsAreSetInOneCommit) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-// The file holds all of the batch or none of it; the run keeps the new values.
+// The file holds all of the batch or none of it; the run keeps the new values
+// and writes them at its close.
 TEST_F(PreferencesStoreTest, ABatchThatCannotBeCommittedLeavesTheFileAsItWas) {
     {
         PreferencesStore store(folder, log);
@@ -529,14 +541,18 @@ TEST_F(PreferencesStoreTest, ABatchThatCannotBeCommittedLeavesTheFileAsItWas) {
         store.setInts({{"aftermaxlevel", 277}, {"Level", 277}});
         sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(other);
-        EXPECT_TRUE(store.inMemory());
+        EXPECT_FALSE(store.saving());
         EXPECT_EQ(store.getInt("aftermaxlevel"), 277);
         EXPECT_EQ(store.getInt("Level"), 277);
         EXPECT_EQ(warnings().size(), 1u);
+        Log meanwhile;
+        PreferencesStore reader(folder, meanwhile);
+        EXPECT_EQ(reader.getInt("aftermaxlevel"), 276);
+        EXPECT_EQ(reader.getInt("Level"), 276);
     }
     PreferencesStore reopened(folder, log);
-    EXPECT_EQ(reopened.getInt("aftermaxlevel"), 276);
-    EXPECT_EQ(reopened.getInt("Level"), 276);
+    EXPECT_EQ(reopened.getInt("aftermaxlevel"), 277);
+    EXPECT_EQ(reopened.getInt("Level"), 277);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Preferences store opening a damaged file: the input is the bytes of
 // prefs.sqlite. Whatever they hold, the store opens (on the file, a fresh file
 // or in memory), reads, writes and lists its keys, and closes.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -19,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::PreferencesStore store(dataFolder, log);
         store.getInt("Level");
         store.getFloat("Effects");
-        store.setInt("Level", store.getInt("Level") + 1);
+        const int level = store.getInt("Level");
+        store.setInt("Level", level < INT_MAX ? level + 1 : 0);
         store.setFloat("Effects", 0.0f);
         store.setInts({{"aftermaxlevel", 277}, {"Level", 277}});
         store.entries();

@@ -14,6 +14,9 @@ exit 3,1 right
 snake 1 2,1 1,1 0,1
 )";
 
+// The content hash the records of these tests were won on.
+constexpr int levelHash = 12345;
+
 engine::Button* button(GameFixture& game, const std::string& name) {
     return game.component<engine::Button>(name);
 }
@@ -98,7 +101,7 @@ TEST(LevelRecords, KeepTheFewerMovesAndTheMoreStars) {
     const Case cases[] = {{9, 6, 2, 9, 2}, {12, 6, 1, 9, 2}, {6, 6, 3, 6, 3}, {7, 6, 2, 6, 3}};
     for (const Case& c : cases) {
         EXPECT_EQ(LevelRecords::starsFor(c.moves, c.par), c.stars) << c.moves;
-        const LevelRecord kept = records.offer(7, c.moves, c.stars);
+        const LevelRecord kept = records.offer(7, levelHash, c.moves, c.stars);
         EXPECT_EQ(kept.bestMoves, c.bestMoves);
         EXPECT_EQ(kept.stars, c.bestStars);
     }
@@ -141,8 +144,8 @@ TEST(RulesCard, TheFirstStepPutsItAway) {
 TEST(PackCompleteCard, GreetsTheFirstReplayLevelWithTheTotalStars) {
     GameFixture game({{30, oneStep}, {31, oneStep}}, 30);
     EXPECT_FALSE(game.object("Canvas/PackCompleteCard")->activeSelf());
-    LevelRecords(game.runtime()).offer(3, 5, 2);
-    LevelRecords(game.runtime()).offer(4, 5, 3);
+    LevelRecords(game.runtime()).offer(3, levelHash, 5, 2);
+    LevelRecords(game.runtime()).offer(4, levelHash, 5, 3);
     game.runtime().prefs().setInt("ismaxreached", 1);
     game.relaunch(31);
     ASSERT_TRUE(game.object("Canvas/PackCompleteCard")->activeSelf());
