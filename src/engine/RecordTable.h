@@ -39,6 +39,8 @@ public:
     void put(int key, const std::vector<int>& values);
     void remove(int key);
     std::map<int, std::vector<int>> all();
+    // Tries the file again with what is pending, if anything.
+    void retry() { flush(); }
     // False while changes are not reaching the file.
     bool saving() const { return saving_; }
 

@@ -42,6 +42,8 @@ engine::RecordTable& PlayTables::table(engine::Runtime& runtime, const std::stri
         entry.runtime = &runtime;
         entry.file = file;
     }
+    // Each use of a table is a chance to write what an earlier refusal left.
+    entry.table->retry();
     return *entry.table;
 }
 

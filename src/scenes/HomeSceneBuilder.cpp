@@ -12,6 +12,7 @@
 #include "flow/LevelManager.h"
 #include "levels/LevelPack.h"
 #include "scenes/HomeExtrasBuilder.h"
+#include "scenes/SavingNoticeBuilder.h"
 #include "scenes/WidgetFactory.h"
 
 namespace scenes {
@@ -54,6 +55,7 @@ void HomeSceneBuilder::build(engine::Scene& scene) {
     audio.SoundOn = &on.object();
     audio.SoundOff = &off.object();
     HomeExtrasBuilder(scene).build(canvas);
+    SavingNoticeBuilder::build(scene);
 }
 
 }  // namespace scenes

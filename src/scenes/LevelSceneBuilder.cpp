@@ -30,6 +30,7 @@
 #include "scenes/LevelWidgetsBuilder.h"
 #include "scenes/PieceSceneBuilder.h"
 #include "scenes/PlayBarBuilder.h"
+#include "scenes/SavingNoticeBuilder.h"
 #include "scenes/SnakePalette.h"
 
 using engine::SceneObject;
@@ -92,6 +93,7 @@ void LevelSceneBuilder::build() {
     buildHands();
     LevelWidgetsBuilder(scene_).build();
     PlayBarBuilder(scene_, level_).build();
+    SavingNoticeBuilder::build(scene_);
 }
 
 void LevelSceneBuilder::buildCamera() {

@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,7 +26,9 @@
 #include <sqlite3.h>
 
 #include "engine/Log.h"
+#include "engine/RecordTable.h"
 #include "support/CommitCounter.h"
+#include "support/FailingDisk.h"
 
 extern char** environ;
 
@@ -39,6 +42,7 @@ namespace fs = std::filesystem;
 constexpr const char* childVariable = "SNAKEGRID_PREFS_CHILD";
 constexpr int childSucceeded = 42;
 constexpr int childFailed = 43;
+constexpr int loopRounds = 150;
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,8 +63,8 @@ void runSql(const fs::path& file, const std::string& sql) {
     sqlite3_close(database);
 }
 
-// Runs this test binary again, only the child test, and returns its exit status.
-int runChild(const std::string& mode, const fs::path& folder) {
+// Starts this test binary again, only the child test; -1 when it cannot.
+pid_t startChild(const std::string& mode, const fs::path& folder) {
     const std::string request = mode + ":" + folder.string();
     setenv(childVariable, request.c_str(), 1);
     std::string exe = fs::read_symlink("/proc/self/exe").string();
@@ -69,10 +73,19 @@ int runChild(const std::string& mode, const fs::path& folder) {
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, environ);
     unsetenv(childVariable);
-    if (spawned != 0) return -1;
+    return spawned == 0 ? pid : -1;
+}
+
+int waitForChild(pid_t pid) {
+    if (pid < 0) return -1;
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs the child test and returns its exit status.
+int runChild(const std::string& mode, const fs::path& folder) {
+    return waitForChild(startChild(mode, folder));
 }
 
 // A fresh data folder per test and a log that keeps its lines.
@@ -237,6 +250,18 @@ TEST(PreferencesStoreChild, Run) {
                           !store.saving() && log.lines().size() == 1;
         store.setInt("Level", 5);
         std::_Exit(kept && store.getInt("Level") == 5 ? childSucceeded : childFailed);
+    }
+    if (mode.rfind("loop", 0) == 0) {
+        // Two of these run at once on one folder: every set must reach the file.
+        const int offset = mode == "loopA" ? 0 : loopRounds;
+        RecordTable records(store.filePath(), "loop_records", {{"round", 0, 1000}}, 1,
+                            2 * loopRounds, log);
+        for (int round = 1; round <= loopRounds; ++round) {
+            store.setInt(mode + "-" + std::to_string(round), round);
+            records.put(offset + round, {round});
+        }
+        const bool saved = store.saving() && records.saving() && log.lines().empty();
+        std::_Exit(saved ? childSucceeded : childFailed);
     }
     if (mode == "check") {
         const bool seen = store.getInt("Level") == 4 && store.getFloat("Effects") == 1.0f;
@@ -553,6 +578,207 @@ TEST_F(PreferencesStoreTest, ABatchThatCannotBeCommittedLeavesTheFileAsItWas) {
     PreferencesStore reopened(folder, log);
     EXPECT_EQ(reopened.getInt("aftermaxlevel"), 277);
     EXPECT_EQ(reopened.getInt("Level"), 277);
+}
+
+// A disk that refuses every write for a while, then accepts them again:
+// nothing set in between is lost, the run says so once and tells when it saves
+// again.
+struct RefusedWrites {
+    const char* name;
+    int code;
+};
+
+class RefusedWritesTest : public PreferencesStoreTest,
+                          public ::testing::WithParamInterface<RefusedWrites> {
+protected:
+    std::vector<LogLine> infos() const {
+        std::vector<LogLine> found;
+        for (const LogLine& line : log.lines()) {
+            if (line.level == LogLevel::Info) found.push_back(line);
+        }
+        return found;
+    }
+    FailingDisk disk;
+};
+
+TEST_P(RefusedWritesTest, ChangesWaitInMemoryAndReachTheFileOnceItAcceptsWrites) {
+    PreferencesStore store(folder, log);
+    store.setInt("Level", 1);
+    disk.fail(GetParam().code);
+    for (int level = 2; level <= 5; ++level) store.setInt("Level", level);
+    store.setFloat("Effects", 1.0f);
+    store.setInts({{"aftermaxlevel", 6}, {"lastplayedlevel", 6}});
+    EXPECT_GT(disk.refused(), 0);
+    EXPECT_FALSE(store.saving());
+    EXPECT_EQ(store.getInt("Level"), 5);
+    EXPECT_EQ(store.getInt("aftermaxlevel"), 6);
+    EXPECT_EQ(store.entries().size(), 4u);
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_NE(warnings()[0].text.find(file().string()), std::string::npos);
+
+    disk.fail(SQLITE_OK);
+    store.setInt("lastplayedlevel", 7);
+    EXPECT_TRUE(store.saving());
+    EXPECT_EQ(warnings().size(), 1u);
+    ASSERT_EQ(infos().size(), 1u);
+    EXPECT_NE(infos()[0].text.find("saved again"), std::string::npos);
+
+    // Another process, as the next launch would, reads it all.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(other,
+                       "SELECT sum(value) FROM preferences WHERE key IN"
+                       " ('Level', 'Effects', 'aftermaxlevel', 'lastplayedlevel')",
+                       -1, &count, nullptr);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_double(count, 0), 5 + 1.0 + 6 + 7);
+    sqlite3_finalize(count);
+    sqlite3_close(other);
+}
+
+TEST_P(RefusedWritesTest, WhatIsStillPendingIsWrittenAtTheClose) {
+    {
+        PreferencesStore store(folder, log);
+        disk.fail(GetParam().code);
+        store.setInt("Level", 9);
+        EXPECT_FALSE(store.saving());
+        disk.fail(SQLITE_OK);
+    }
+    PreferencesStore store(folder, log);
+    EXPECT_EQ(store.getInt("Level"), 9);
+    EXPECT_EQ(warnings().size(), 1u);
+}
+
+TEST_P(RefusedWritesTest, RecordTableKeepsItsRecordsTheSameWay) {
+    { PreferencesStore store(folder, log); }
+    const std::vector<RecordColumn> columns = {{"moves", 0, 100}, {"stars", 0, 3}};
+    {
+        RecordTable table(file(), "records", columns, 1, 275, log);
+        table.put(1, {10, 2});
+        disk.fail(GetParam().code);
+        table.put(2, {20, 3});
+        table.put(1, {8, 3});
+        EXPECT_FALSE(table.saving());
+        EXPECT_EQ(table.get(1), (std::vector<int>{8, 3}));
+        EXPECT_EQ(table.all().size(), 2u);
+        disk.fail(SQLITE_OK);
+        table.put(3, {30, 1});
+        EXPECT_TRUE(table.saving());
+    }
+    RecordTable table(file(), "records", columns, 1, 275, log);
+    const std::map<int, std::vector<int>> expected = {{1, {8, 3}}, {2, {20, 3}}, {3, {30, 1}}};
+    EXPECT_EQ(table.all(), expected);
+    EXPECT_EQ(warnings().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(PreferencesStore, RefusedWritesTest,
+                         ::testing::Values(RefusedWrites{"DiskFull", SQLITE_FULL},
+                                           RefusedWrites{"WriteError", SQLITE_IOERR_WRITE}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two games on one fresh folder, each saving as fast as it can: both start
+// without a warning and every value and record of both is in the file.
+TEST_F(PreferencesStoreTest, TwoGamesSavingOnOneFolderLoseNothing) {
+    fs::create_directories(folder);
+    const pid_t first = startChild("loopA", folder);
+    const pid_t second = startChild("loopB", folder);
+    EXPECT_EQ(waitForChild(first), childSucceeded);
+    EXPECT_EQ(waitForChild(second), childSucceeded);
+
+    PreferencesStore store(folder, log);
+    for (const std::string game : {"loopA", "loopB"}) {
+        for (int round = 1; round <= loopRounds; ++round) {
+            ASSERT_EQ(store.getInt(game + "-" + std::to_string(round)), round) << game << round;
+        }
+    }
+    RecordTable records(file(), "loop_records", {{"round", 0, 1000}}, 1, 2 * loopRounds, log);
+    const auto all = records.all();
+    ASSERT_EQ(all.size(), 2u * loopRounds);
+    EXPECT_EQ(all.at(1), std::vector<int>{1});
+    EXPECT_EQ(all.at(2 * loopRounds), std::vector<int>{loopRounds});
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// Opening one of these must neither block nor read it: each is moved aside
+// with one warning, as a damaged file is, and a fresh file takes its place.
+struct NotAFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+class NotAFileTest : public PreferencesStoreTest, public ::testing::WithParamInterface<NotAFile> {};
+
+TEST_P(NotAFileTest, IsMovedAsideWithOneWarningWithoutBlocking) {
+    fs::create_directories(folder);
+    GetParam().make(file());
+    {
+        PreferencesStore store(folder, log);
+        ASSERT_EQ(warnings().size(), 1u);
+        EXPECT_NE(warnings()[0].text.find("not a regular file"), std::string::npos);
+        EXPECT_NE(warnings()[0].text.find(movedAside(1).string()), std::string::npos);
+        EXPECT_TRUE(store.saving());
+        store.setInt("Level", 3);
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(movedAside(1))));
+    PreferencesStore store(folder, log);
+    EXPECT_EQ(store.getInt("Level"), 3);
+    EXPECT_EQ(warnings().size(), 1u);
+}
+
+TEST_P(NotAFileTest, RecordTableMovesItAsideToo) {
+    fs::create_directories(folder);
+    GetParam().make(file());
+    {
+        RecordTable table(file(), "records", {{"moves", 0, 100}}, 1, 275, log);
+        table.put(4, {12});
+        EXPECT_TRUE(table.saving());
+    }
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_NE(warnings()[0].text.find("not a regular file"), std::string::npos);
+    RecordTable table(file(), "records", {{"moves", 0, 100}}, 1, 275, log);
+    EXPECT_EQ(table.get(4), std::vector<int>{12});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PreferencesStore, NotAFileTest,
+    ::testing::Values(
+        NotAFile{"Fifo", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        NotAFile{"Folder", [](const fs::path& file) { fs::create_directory(file); }},
+        NotAFile{"DanglingLink",
+                 [](const fs::path& file) { fs::create_symlink(file.string() + "-gone", file); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Stored records whose key or values are out of range are left out with one
+// warning; the others read as stored.
+TEST_F(PreferencesStoreTest, RecordsOutOfRangeAreLeftOutWithOneWarning) {
+    { PreferencesStore store(folder, log); }
+    runSql(file(),
+           "CREATE TABLE records (key INTEGER PRIMARY KEY, moves INTEGER NOT NULL,"
+           " stars INTEGER NOT NULL);"
+           "INSERT INTO records VALUES (1, 10, 2), (2147483647, 10, 2), (0, 10, 2),"
+           " (3, 10, 2147483647), (4, -1, 1), (5, 10, 4), (6, 99999999999, 1), (275, 100, 3);");
+    RecordTable table(file(), "records", {{"moves", 0, 100}, {"stars", 0, 3}}, 1, 275, log);
+    const std::map<int, std::vector<int>> expected = {{1, {10, 2}}, {275, {100, 3}}};
+    EXPECT_EQ(table.all(), expected);
+    EXPECT_FALSE(table.get(3));
+    EXPECT_EQ(table.get(275), (std::vector<int>{100, 3}));
+    EXPECT_EQ(warnings().size(), 1u);
+}
+
+// A table of an earlier version gets the columns it lacks, at 0.
+TEST_F(PreferencesStoreTest, RecordTableAddsTheColumnsAnEarlierTableLacks) {
+    { PreferencesStore store(folder, log); }
+    runSql(file(),
+           "CREATE TABLE records (key INTEGER PRIMARY KEY, moves INTEGER NOT NULL);"
+           "INSERT INTO records VALUES (7, 12);");
+    RecordTable table(file(), "records", {{"moves", 0, 100}, {"hash", -5, 5}}, 1, 275, log);
+    EXPECT_EQ(table.get(7), (std::vector<int>{12, 0}));
+    table.put(8, {1, -5});
+    EXPECT_EQ(table.all().size(), 2u);
+    EXPECT_TRUE(table.saving());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace
