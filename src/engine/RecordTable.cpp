@@ -196,13 +196,13 @@ std::map<int, std::vector<int>> RecordTable::all() {
     return memory_;
 }
 
-bool RecordTable::flush() {
-    if (pending_.empty() || file_.empty()) return true;
+void RecordTable::flush() {
+    if (pending_.empty() || file_.empty()) return;
     std::string problem;
     if (!database_.isOpen() && !connect(problem)) {
         if (saving_) warn("record table " + table_ + " " + problem + "; " + memoryNote);
         saving_ = false;
-        return false;
+        return;
     }
     if (!writePending()) {
         if (saving_) {
@@ -211,12 +211,11 @@ bool RecordTable::flush() {
         }
         database_.rollback();
         saving_ = false;
-        return false;
+        return;
     }
     pending_.clear();
     if (!saving_ && !closing_) log_.info("record table " + table_ + " is saved again");
     saving_ = true;
-    return true;
 }
 
 // Every pending record in one transaction.

@@ -50,7 +50,7 @@ private:
     std::string selectSql() const;
     std::optional<std::vector<int>> rowValues(sqlite3_stmt* statement, int key);
     bool readFile(std::map<int, std::vector<int>>& rows);
-    bool flush();
+    void flush();
     bool writePending();
     bool valid(int key, const std::vector<int>& values) const;
     void warn(const std::string& text);

@@ -34,7 +34,8 @@ public:
                                            std::error_code& error);
 
     // Opens read-write (creating the file when `create`), busy timeout set before
-    // anything else; false with lastError() set when it cannot.
+    // anything else; false when it cannot, the handle kept for lastError()
+    // until close().
     bool open(const std::filesystem::path& file, bool create);
     // Opens a file: URI read-only (for example with immutable=1).
     bool openReadOnly(const std::filesystem::path& file, const std::string& uriOptions);

@@ -29,6 +29,7 @@
 #include "engine/RecordTable.h"
 #include "support/CommitCounter.h"
 #include "support/FailingDisk.h"
+#include "support/LogLines.h"
 
 extern char** environ;
 
@@ -591,13 +592,6 @@ struct RefusedWrites {
 class RefusedWritesTest : public PreferencesStoreTest,
                           public ::testing::WithParamInterface<RefusedWrites> {
 protected:
-    std::vector<LogLine> infos() const {
-        std::vector<LogLine> found;
-        for (const LogLine& line : log.lines()) {
-            if (line.level == LogLevel::Info) found.push_back(line);
-        }
-        return found;
-    }
     FailingDisk disk;
 };
 
@@ -620,8 +614,9 @@ TEST_P(RefusedWritesTest, ChangesWaitInMemoryAndReachTheFileOnceItAcceptsWrites)
     store.setInt("lastplayedlevel", 7);
     EXPECT_TRUE(store.saving());
     EXPECT_EQ(warnings().size(), 1u);
-    ASSERT_EQ(infos().size(), 1u);
-    EXPECT_NE(infos()[0].text.find("saved again"), std::string::npos);
+    const std::vector<std::string> infos = logLinesAtLevel(log, LogLevel::Info);
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_NE(infos[0].find("saved again"), std::string::npos);
 
     // Another process, as the next launch would, reads it all.
     sqlite3* other = nullptr;
