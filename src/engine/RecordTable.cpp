@@ -47,6 +47,21 @@ RecordTable::RecordTable(const std::filesystem::path& file, std::string table,
     }
     saving_ = false;
     warn("record table " + table_ + " " + problem + "; " + memoryNote);
+    loadReadOnlyCopy();
+}
+
+// The records of a file that cannot be opened for writing, so that later
+// writes start from them (a worse best must not replace a better one).
+void RecordTable::loadReadOnlyCopy() {
+    if (!SqliteConnection::notRegularFile(file_).empty()) return;
+    for (const char* options : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        std::map<int, std::vector<int>> rows;
+        const bool read = database_.openReadOnly(file_, options) && readFile(rows);
+        database_.close();
+        if (!read) continue;
+        memory_ = std::move(rows);
+        return;
+    }
 }
 
 // The last try at what is pending; the log may be gone by now, so it is quiet.

@@ -46,6 +46,7 @@ public:
 
 private:
     bool connect(std::string& problem);
+    void loadReadOnlyCopy();
     bool setUpTable();
     std::string selectSql() const;
     std::optional<std::vector<int>> rowValues(sqlite3_stmt* statement, int key);

@@ -439,6 +439,28 @@ TEST_F(PreferencesStoreTest, ReadOnlyFileIsReadAndLeftAsItIs) {
     EXPECT_TRUE(readBytes(file()) == before);
 }
 
+// A record table on a file it cannot write keeps the stored records for the
+// run, so that a later write starts from them.
+TEST_F(PreferencesStoreTest, RecordTableInAFolderThatCannotBeWrittenReadsItsRecords) {
+    { PreferencesStore store(folder, log); }
+    const std::vector<RecordColumn> columns = {{"moves", 0, 100}};
+    { RecordTable(file(), "records", columns, 1, 275, log).put(3, {7}); }
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        fs::permissions(entry.path(), fs::perms::owner_read);
+    }
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "folder permissions do not bind";
+    const std::string before = readBytes(file());
+
+    RecordTable table(file(), "records", columns, 1, 275, log);
+    EXPECT_EQ(table.get(3), std::vector<int>{7});
+    table.put(4, {9});
+    EXPECT_FALSE(table.saving());
+    EXPECT_EQ(table.all().size(), 2u);
+    EXPECT_EQ(warnings().size(), 1u);
+    EXPECT_TRUE(readBytes(file()) == before);
+}
+
 // The store's values survive a data folder that cannot be written at launch:
 // they are read from the file (its journal too, after a crash) and the run
 // goes on in memory with one warning.
