@@ -29,25 +29,32 @@ bool shown(GameFixture& game, const std::string& name) {
     return object && object->activeInHierarchy();
 }
 
-TEST(PiecesOnlyLevel, ShowsItsTitleButNoSnakeAids) {
-    GameFixture game(followLevel, 1);
-    EXPECT_EQ(game.component<engine::TextLabel>("LevelTitle")->text, "Sandbox: follow the leader");
-    EXPECT_FALSE(shown(game, "RulesCard"));
-    EXPECT_FALSE(shown(game, "HintButton"));
-    EXPECT_FALSE(shown(game, "MoveCounter"));
+struct AidsCase {
+    const char* name;
+    const char* level;
+    const char* title;
+    bool snakeAids;  // the rules card, Hint and the move counter
+};
+
+class LevelAids : public ::testing::TestWithParam<AidsCase> {};
+
+TEST_P(LevelAids, TheTitleShowsAndTheSnakeAidsOnlyWithASnake) {
+    GameFixture game(GetParam().level, 1);
+    EXPECT_EQ(game.component<engine::TextLabel>("LevelTitle")->text, GetParam().title);
+    for (const char* aid : {"RulesCard", "HintButton", "MoveCounter"}) {
+        EXPECT_EQ(shown(game, aid), GetParam().snakeAids) << aid;
+    }
     EXPECT_TRUE(shown(game, "UndoButton"));
     game.tapKey(engine::Key::H);
-    EXPECT_FALSE(shown(game, "PlayAids/HintArrow"));
+    EXPECT_EQ(shown(game, "PlayAids/HintArrow"), GetParam().snakeAids);
     EXPECT_FALSE(shown(game, "HintMessage"));
 }
 
-TEST(PiecesOnlyLevel, ASnakeLevelKeepsItsAidsAndTitle) {
-    GameFixture game(snakeLevel, 1);
-    EXPECT_EQ(game.component<engine::TextLabel>("LevelTitle")->text, "First Slither");
-    EXPECT_TRUE(shown(game, "RulesCard"));
-    EXPECT_TRUE(shown(game, "HintButton"));
-    EXPECT_TRUE(shown(game, "MoveCounter"));
-}
+INSTANTIATE_TEST_SUITE_P(Levels, LevelAids,
+                         ::testing::Values(AidsCase{"PiecesAlone", followLevel,
+                                                    "Sandbox: follow the leader", false},
+                                           AidsCase{"ASnake", snakeLevel, "First Slither", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PiecesOnlyLevel, ALevelWithoutATitleHasNoTitleLabel) {
     GameFixture game("snakegrid-level 1\nsize 4 3\nexit 3,1 right\nsnake 1 2,1 1,1 0,1\n", 2);
