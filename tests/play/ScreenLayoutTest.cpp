@@ -2,12 +2,15 @@
 // level kept clear of the snakes and the exit, the home screen's columns for
 // portrait and landscape, the more-games note without a feed, the level
 // list's star pills and the hint's short pulse.
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "engine/Button.h"
 #include "engine/TextLabel.h"
 #include "play/CardPlacement.h"
 #include "play/HintGiver.h"
+#include "play/HomeLayout.h"
 #include "play/LevelRecords.h"
 #include "support/GameFixture.h"
 
@@ -50,6 +53,9 @@ TEST_P(RulesCardPlacement, CoversNoSnakeAndNoExit) {
     EXPECT_FALSE(overlap(card, rectOf(game, "TopBar")));
     EXPECT_GE(card.min.x, 0.0f);
     EXPECT_LE(card.max.x, game.runtime().screenSize().x);
+    if (GetParam().spot != CardPlacement::Spot::Left) {
+        EXPECT_NEAR(card.center().x, game.runtime().screenSize().x * 0.5f, 1.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,11 +111,44 @@ TEST(HomeLayout, TwoColumnsInLandscapeOneInPortrait) {
     const float gap =
         rectOf(game, "RulesButton").center().x - rectOf(game, "LevelsButton").center().x;
     EXPECT_LT(gap, portraitGap);
-    // Stacked without touching.
+    // Stacked without touching, one above the other.
     EXPECT_LT(rectOf(game, "PlayButton").max.y, rectOf(game, "LevelsButton").min.y);
     EXPECT_LT(rectOf(game, "MoreGamesButton").max.y, rectOf(game, "PlayButton").min.y);
     EXPECT_LT(rectOf(game, "SoundButton").max.y, rectOf(game, "MoreGamesButton").min.y);
+    for (const char* name : {"MoreGamesButton", "SoundButton"}) {
+        EXPECT_NEAR(rectOf(game, name).center().x, rectOf(game, "PlayButton").center().x, 1.0f);
+    }
+    // The rules card stands over the buttons' column, clear of the title.
+    ASSERT_TRUE(game.click("RulesButton"));
+    EXPECT_GT(rectOf(game, "RulesCardBox").min.x, title.max.x);
+    ASSERT_TRUE(game.click("RulesCloseButton"));
     EXPECT_TRUE(game.click("PlayButton"));  // presses still reach them
+}
+
+// A short landscape window: the buttons keep a floor under their size and
+// still stack without touching, on the screen.
+TEST(HomeLayout, AShortLandscapeWindowKeepsTheButtonsApartAndLarge) {
+    GameFixture game({{1, oneStep}}, 0);
+    game.runtime().setScreenSize({1200.0f, 360.0f});
+    game.frames(1);
+    EXPECT_NEAR(rectOf(game, "PlayButton").size().y, 180.0f * HomeLayout::landscapeMinimumScale,
+                1.0f);
+    const char* stack[] = {"LevelsButton", "PlayButton", "MoreGamesButton", "SoundButton"};
+    for (std::size_t i = 1; i < std::size(stack); ++i) {
+        EXPECT_LT(rectOf(game, stack[i]).max.y, rectOf(game, stack[i - 1]).min.y) << stack[i];
+    }
+    EXPECT_LE(rectOf(game, "LevelsButton").max.y, 360.0f);
+    EXPECT_GE(rectOf(game, "SoundButton").min.y, 0.0f);
+}
+
+// In portrait the home screen's card is centred, its top edge under the
+// tagline.
+TEST(HomeLayout, ThePortraitRulesCardLeavesTheTaglineClear) {
+    GameFixture game({{1, oneStep}}, 0);
+    ASSERT_TRUE(game.click("RulesButton"));
+    const engine::ScreenRect card = rectOf(game, "RulesCardBox");
+    EXPECT_NEAR(card.center().x, 540.0f, 1.0f);
+    EXPECT_LT(card.max.y, rectOf(game, "Tagline").min.y);
 }
 
 TEST(HomeLayout, AShortWindowKeepsTheLevelBarsReadable) {
