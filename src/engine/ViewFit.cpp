@@ -9,7 +9,7 @@
 namespace engine {
 
 float ViewFit::stripPixels(glm::vec2 screen, float strip) {
-    return std::min(strip * Widget::canvasScaleFor(screen), 0.3f * screen.y);
+    return std::min(strip * Widget::canvasScaleFor(screen, barMinimumScale), 0.3f * screen.y);
 }
 
 ViewFit ViewFit::frame(glm::vec2 low, glm::vec2 high, glm::vec2 screen, float strip) {

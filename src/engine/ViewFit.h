@@ -14,8 +14,8 @@ public:
     float size = 1.0f;
 
     // `strip` is in reference pixels (of the 1080x1920 canvas) at each of the
-    // top and the bottom; it scales with the canvas and never takes more than
-    // 30 % of the height.
+    // top and the bottom; it scales as the bars do (barMinimumScale) and never
+    // takes more than 30 % of the height.
     static ViewFit frame(glm::vec2 low, glm::vec2 high, glm::vec2 screen, float strip);
     // Screen pixels a strip of `strip` reference pixels takes on this screen.
     static float stripPixels(glm::vec2 screen, float strip);
@@ -23,6 +23,9 @@ public:
     // A level screen's bars: reference pixels the top bar takes, and the same
     // kept free below for the play bar.
     static constexpr float barHeight = 210.0f;
+    // The least canvas scale of the bars (Widget::minimumScale): their text
+    // stays readable in a short landscape window.
+    static constexpr float barMinimumScale = 0.39f;
     // World units of wall and air kept around a board and its exit road.
     static constexpr float boardMargin = 0.6f;
     // Frames a board's rectangle, with its margin, between the level bars.

@@ -8,11 +8,21 @@
 namespace engine {
 
 float Widget::canvasScale() const {
-    return canvasScaleFor(runtime().screenSize());
+    float minimum = minimumScale;
+    for (SceneObject* up = object().parent(); up; up = up->parent()) {
+        if (const auto* parentWidget = up->getComponent<Widget>()) {
+            minimum = std::max(minimum, parentWidget->minimumScale);
+        }
+    }
+    return canvasScaleFor(runtime().screenSize(), minimum);
 }
 
 float Widget::canvasScaleFor(glm::vec2 screen) {
     return std::min(screen.x / referenceWidth, screen.y / referenceHeight);
+}
+
+float Widget::canvasScaleFor(glm::vec2 screen, float minimum) {
+    return std::max(canvasScaleFor(screen), std::min(minimum, screen.x / referenceWidth));
 }
 
 ScreenRect Widget::screenRect() const {

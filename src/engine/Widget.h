@@ -26,11 +26,17 @@ public:
     // A modal panel: buttons drawn before it (under it) take no press
     // inside its rectangle.
     bool blocksButtonsBelow = false;
+    // A floor under the canvas scale for this widget and the widgets inside it
+    // (a level's bars), so that a short landscape window keeps them readable;
+    // never wider than the screen's width allows. 0: none.
+    float minimumScale = 0.0f;
 
     ScreenRect screenRect() const;
     // Reference pixels to screen pixels.
     float canvasScale() const;
     static float canvasScaleFor(glm::vec2 screen);
+    // The scale with a floor of `minimum`, as far as the width allows.
+    static float canvasScaleFor(glm::vec2 screen, float minimum);
 
     // Places the widget: a box of `size` reference pixels centred at `anchor`
     // (fractions of the parent) moved by `offset`.

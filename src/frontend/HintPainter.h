@@ -1,6 +1,7 @@
-// The hint over the board: a pulsing ring on the head of the snake to move
-// and an arrow into the cell it should step to. The hint object's look gives
-// the side (0 left, 1 right, 2 up, 3 down).
+// The hint over the board: a ring on the head of the snake to move and an
+// arrow a whole cell long into the cell it should step to, both bright with
+// a dark rim; larger while the game pulses the hint object's scale. The hint
+// object's look gives the side (0 left, 1 right, 2 up, 3 down).
 #pragma once
 
 namespace engine {
@@ -16,7 +17,7 @@ class HintPainter {
 public:
     HintPainter(Painter& painter, const WorldView& view) : painter_(painter), view_(view) {}
 
-    void draw(const engine::SceneObject& hint, double now);
+    void draw(const engine::SceneObject& hint);
 
 private:
     Painter& painter_;

@@ -11,8 +11,8 @@ namespace frontend {
 
 namespace {
 constexpr float degrees = std::numbers::pi_v<float> / 180.0f;
-constexpr std::array<std::string_view, 8> iconNames{"pause", "play", "restart",  "home",
-                                                    "next",  "more", "sound-on", "sound-off"};
+constexpr std::array<std::string_view, 9> iconNames{
+    "pause", "play", "restart", "home", "next", "previous", "more", "sound-on", "sound-off"};
 }  // namespace
 
 bool IconPainter::known(std::string_view name) {
@@ -32,7 +32,9 @@ bool IconPainter::draw(std::string_view name, const engine::ScreenRect& area, gl
     else if (name == "home")
         home(colour, backdrop);
     else if (name == "next")
-        next(colour);
+        next(colour, 1.0f);
+    else if (name == "previous")
+        next(colour, -1.0f);
     else if (name == "more")
         more(colour);
     else if (name == "sound-on")
@@ -71,9 +73,13 @@ void IconPainter::home(glm::vec4 colour, glm::vec4 backdrop) {
     painter_.roundedRect(box(-0.13f, -0.6f, 0.13f, -0.16f), 0.04f * half_, backdrop);
 }
 
-void IconPainter::next(glm::vec4 colour) {
-    painter_.roundedRect(box(-0.6f, -0.13f, 0.12f, 0.13f), 0.06f * half_, colour);
-    painter_.triangle(at(0.04f, -0.46f), at(0.64f, 0.0f), at(0.04f, 0.46f), colour);
+// An arrow to the right; `side` -1 mirrors it to the left.
+void IconPainter::next(glm::vec4 colour, float side) {
+    painter_.roundedRect(
+        box(side > 0.0f ? -0.6f : -0.12f, -0.13f, side > 0.0f ? 0.12f : 0.6f, 0.13f), 0.06f * half_,
+        colour);
+    painter_.triangle(at(side * 0.04f, -0.46f), at(side * 0.64f, 0.0f), at(side * 0.04f, 0.46f),
+                      colour);
 }
 
 void IconPainter::more(glm::vec4 colour) {

@@ -1,5 +1,5 @@
 // Drawn icons for buttons and the game's named pictures: pause, play,
-// restart, home, next, more, and the sound switch's sound-on and sound-off.
+// restart, home, next, previous, more, and the sound switch's sound-on and sound-off.
 #pragma once
 
 #include <string_view>
@@ -33,7 +33,7 @@ private:
     void play(glm::vec4 colour);
     void restart(glm::vec4 colour);
     void home(glm::vec4 colour, glm::vec4 backdrop);
-    void next(glm::vec4 colour);
+    void next(glm::vec4 colour, float side);
     void more(glm::vec4 colour);
     void speaker(glm::vec4 colour);
     void soundOn(glm::vec4 colour);

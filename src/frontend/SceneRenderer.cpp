@@ -222,10 +222,8 @@ void SceneRenderer::moving(engine::Runtime& runtime, Painter& painter, const Wor
     HintPainter hints(painter, view);
     for (const engine::SceneObject* hint : scene.hints) {
         painter.beginItem();
-        hints.draw(*hint, now);
+        hints.draw(*hint);
     }
-    // Hints pulse with the clock.
-    animating_ = animating_ || !scene.hints.empty();
     if (debugLines_) {
         painter.beginItem();
         debug(runtime, painter, view);

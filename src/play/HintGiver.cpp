@@ -1,5 +1,6 @@
 #include "play/HintGiver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -47,7 +48,20 @@ void HintGiver::setUp() {
 void HintGiver::tick() {
     const PlayHistory* history = PlayHistory::instance;
     if (!shownFor_ || !history) return;
-    if (!history->current().sameBoard(*shownFor_) || history->won()) hide();
+    if (!history->current().sameBoard(*shownFor_) || history->won()) {
+        hide();
+        return;
+    }
+    pulse();
+}
+
+// The window draws the ring and the arrow larger with the arrow's scale.
+void HintGiver::pulse() {
+    if (!arrow || !arrow->activeSelf() || pulseAge_ >= pulseSeconds) return;
+    pulseAge_ = std::min(pulseAge_ + frameTime(), pulseSeconds);
+    constexpr float beats = 3.0f;
+    const float wave = std::abs(std::sin(3.14159265f * beats * pulseAge_ / pulseSeconds));
+    arrow->setLocalScale(glm::vec3(pulseAge_ < pulseSeconds ? 1.0f + 0.2f * wave : 1.0f));
 }
 
 void HintGiver::hide() {
@@ -86,7 +100,8 @@ std::optional<levels::Level> HintGiver::levelAt(const levels::Level& level,
 
 void HintGiver::showHint() {
     const PlayHistory* history = PlayHistory::instance;
-    if (!history || history->boardLocked() || task_) return;
+    // A board of pieces alone has no snake step to hint.
+    if (!history || history->boardLocked() || task_ || level.snakes.empty()) return;
     std::vector<int> snakeOf;
     const std::optional<levels::Level> now = levelAt(level, history->current(), snakeOf);
     if (!now) {
@@ -136,6 +151,8 @@ void HintGiver::show(const levels::SolveResult& result, const std::vector<int>& 
         if (auto* look = arrow->getComponent<engine::Look>())
             look->variant = static_cast<int>(side);
         arrow->setActive(true);
+        arrow->setLocalScale(glm::vec3(1.0f));
+        pulseAge_ = 0.0f;
     }
     runtime().log().trace("hint " + std::to_string(next.variant) + " " +
                           std::string(levels::sideName(side)));

@@ -45,6 +45,8 @@ public:
     void tick() override;
 
     void showHint();
+    // The arrow beats three times in this long, then stands still.
+    static constexpr float pulseSeconds = 1.5f;
     bool searching() const { return task_ != nullptr; }
     bool lost() const { return lost_; }
 
@@ -61,7 +63,12 @@ private:
     void show(const levels::SolveResult& result, const std::vector<int>& snakeOf);
     void hide();
 
+    void pulse();
+
     std::unique_ptr<engine::BackgroundTask> task_;
     std::optional<BoardPosition> shownFor_;
     bool lost_ = false;
+    // Seconds since the arrow appeared: it pulses (its scale) for a moment,
+    // then rests.
+    float pulseAge_ = 0.0f;
 };

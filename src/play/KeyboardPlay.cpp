@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/SnakeClass.h"
+#include "engine/Button.h"
 #include "engine/Collider.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
@@ -46,7 +47,11 @@ bool KeyboardPlay::anyCommand() {
     const bool victoryShown = controller && controller->LevelVictoryWindow &&
                               controller->LevelVictoryWindow->activeInHierarchy();
     if (pressed(Key::Enter)) {
-        if (victoryShown) controller->NextLevel();
+        if (victoryShown && nextButton) {
+            nextButton->click();
+        } else if (victoryShown) {
+            controller->NextLevel();
+        }
         return true;
     }
     if (victoryShown) return false;

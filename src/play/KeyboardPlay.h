@@ -8,8 +8,9 @@
 #include "engine/Input.h"
 
 namespace engine {
+class Button;
 class SceneObject;
-}
+}  // namespace engine
 
 class SnakeClass;
 
@@ -17,6 +18,8 @@ class KeyboardPlay : public engine::Component {
 public:
     // The ring over the picked snake's head; shown once a key picks one.
     engine::SceneObject* ring = nullptr;
+    // The victory card's Next, which Enter presses.
+    engine::Button* nextButton = nullptr;
     // Arrows and W/A/S/D step the first snake before any is picked; off in
     // levels whose alternative pieces take those keys themselves.
     bool stepUnpicked = true;

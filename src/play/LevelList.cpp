@@ -70,6 +70,10 @@ void LevelList::refresh() {
         if (engine::TextLabel* stars = starLabels[static_cast<std::size_t>(level - 1)]) {
             stars->text = found != records.end() ? PlayBar::starsText(found->second.stars) : "";
             if (level > furthest_) stars->text = "🔒";
+            // The pill behind the stars shows only when it has something on it.
+            if (static_cast<std::size_t>(level) <= starPills.size()) {
+                starPills[static_cast<std::size_t>(level - 1)]->setActive(!stars->text.empty());
+            }
         }
     }
 }

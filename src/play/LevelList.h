@@ -18,10 +18,12 @@ public:
     static constexpr int perPage = 30;
 
     // Designer fields: the modal panel, one button per level (index 0 is
-    // level 1) with a stars label each, and the page's caption and buttons.
+    // level 1) with a stars label each and the dark pill behind it, and the
+    // page's caption and buttons.
     engine::SceneObject* panel = nullptr;
     std::vector<engine::Button*> levelButtons;
     std::vector<engine::TextLabel*> starLabels;
+    std::vector<engine::SceneObject*> starPills;
     engine::TextLabel* pageLabel = nullptr;
     engine::Button* previousPage = nullptr;
     engine::Button* nextPage = nullptr;

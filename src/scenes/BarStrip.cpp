@@ -18,6 +18,7 @@ void BarStrip::add(WidgetFactory& make, engine::SceneObject& canvas, const std::
         strip.offsetMax.y = engine::ViewFit::barHeight;
     }
     strip.cornerRadius = 0.0f;
+    strip.minimumScale = engine::ViewFit::barMinimumScale;
 }
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/TextLabel.h"
 #include "levels/LevelPack.h"
+#include "play/CardPlacement.h"
 #include "play/OnceCard.h"
 #include "scenes/WidgetFactory.h"
 
@@ -15,13 +16,19 @@ namespace scenes {
 
 namespace {
 constexpr glm::vec4 dim{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr glm::vec4 cardColour{0.16f, 0.19f, 0.27f, 0.97f};
-constexpr std::array<const char*, 5> rulesLines{
-    "Press a snake's head and drag it:",
-    "the head steps into a free cell next to it",
-    "and the body follows. Snakes never back up.",
-    "Bring every head onto the exit to win.",
-    "Stuck? Undo, or ask for a Hint. Par earns ★★★",
+// Opaque: nothing of the board or the bars shows through a card.
+constexpr glm::vec4 cardColour{0.16f, 0.19f, 0.27f, 1.0f};
+constexpr glm::vec4 keysColour{1.0f, 0.86f, 0.55f, 1.0f};
+constexpr float rulesHeight = 560.0f;
+constexpr std::array<const char*, 2> rulesLines{
+    "Drag a snake's head into a free cell; the body follows.",
+    "Bring every snake to the exit. Stuck? Undo, or a Hint.",
+};
+constexpr std::array<const char*, 4> keysLines{
+    "Tab / Shift+Tab or 1-5 pick a snake, arrows / WASD step",
+    "U / Ctrl+Z undo, Shift+U / Ctrl+Y redo, H hint, R restart",
+    "Escape pause, Enter / Space press the focused button,",
+    "Q quit",
 };
 }  // namespace
 
@@ -31,13 +38,13 @@ engine::SceneObject& CardBuilder::card(const std::string& name, engine::SceneObj
         auto& cover = make_.fullPanel(name, parent, dim);
         cover.blocksButtonsBelow = true;
         root = &cover.object();
-        return make_.panel(name + "Box", *root, {0.5f, 0.5f}, {960, height}, cardColour).object();
+        // Low enough that its top edge passes under the home screen's tagline.
+        return make_.panel(name + "Box", *root, {0.5f, 0.4f}, {960, height}, cardColour).object();
     }
-    // In a level: over the play bar, clear of the board's middle.
-    auto& box = make_.panel(name, parent, {0.5f, 0.0f}, {1000, height}, cardColour);
-    box.offsetMin.y += height * 0.5f + 20.0f;
-    box.offsetMax.y += height * 0.5f + 20.0f;
+    // In a level: clear of the snakes and the exit, wherever there is room.
+    auto& box = make_.panel(name, parent, {0.5f, 1.0f}, {1000, height}, cardColour);
     root = &box.object();
+    root->addComponent<CardPlacement>().card = &box;
     return box.object();
 }
 
@@ -56,13 +63,20 @@ OnceCard& CardBuilder::attach(engine::SceneObject& root, const std::string& butt
 
 OnceCard& CardBuilder::rules(engine::SceneObject& parent, bool modal) {
     engine::SceneObject* root = nullptr;
-    engine::SceneObject& box = card("RulesCard", parent, modal, 620, root);
-    make_.label("RulesTitle", box, "How to play", {0.5f, 0.88f}, {900, 90}, 70).bold = true;
+    engine::SceneObject& box = card("RulesCard", parent, modal, rulesHeight, root);
+    auto at = [](float fromTop) { return glm::vec2(0.5f, 1.0f - fromTop / rulesHeight); };
+    make_.label("RulesTitle", box, "How to play", at(52), {900, 76}, 60).bold = true;
     for (std::size_t i = 0; i < rulesLines.size(); ++i) {
         make_.label("RulesLine" + std::to_string(i), box, rulesLines[i],
-                    {0.5f, 0.72f - 0.095f * static_cast<float>(i)}, {940, 60}, 42);
+                    at(116 + 48 * static_cast<float>(i)), {940, 50}, 40);
     }
-    OnceCard& once = attach(*root, "RulesCloseButton", "Got it", box, 0.13f);
+    for (std::size_t i = 0; i < keysLines.size(); ++i) {
+        make_
+            .label("RulesKeys" + std::to_string(i), box, keysLines[i],
+                   at(226 + 46 * static_cast<float>(i)), {940, 46}, 37)
+            .color = keysColour;
+    }
+    OnceCard& once = attach(*root, "RulesCloseButton", "Got it", box, 1.0f - 484.0f / rulesHeight);
     once.kind = OnceCard::Kind::Rules;
     return once;
 }

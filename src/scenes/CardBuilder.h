@@ -1,6 +1,6 @@
 // The rules card and the pack-complete card, for the home screen (a modal
-// panel) and for a level (a card over the play bar that leaves the board
-// free to play).
+// panel) and for a level (an opaque card that CardPlacement keeps clear of
+// the snakes and the exit, leaving the board free to play).
 #pragma once
 
 #include <string>

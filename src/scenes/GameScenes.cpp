@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "board/SnakeSelectionCheck.h"
 #include "engine/Runtime.h"
@@ -34,10 +35,15 @@ void GameScenes::registerAll(engine::Runtime& runtime, const std::string& levels
     });
     for (int index = 1; index <= levels::LevelPack::size; ++index) {
         const std::string path = levelFile(levelsFolder, index);
-        list.add(index, "Level " + std::to_string(index), [path](engine::Scene& scene) {
+        // A folder that stops short of the pack (the sandbox) has a last level
+        // of its own; the pack's last level keeps its replay mode.
+        const std::string next =
+            index < levels::LevelPack::size ? levelFile(levelsFolder, index + 1) : std::string();
+        list.add(index, "Level " + std::to_string(index), [path, next](engine::Scene& scene) {
             try {
                 const levels::Level level = levels::LevelReader::readFile(path);
-                LevelSceneBuilder(scene, level).build();
+                const bool lastOfFolder = !next.empty() && !std::filesystem::exists(next);
+                LevelSceneBuilder(scene, level, lastOfFolder).build();
             } catch (const levels::LevelError& error) {
                 throw engine::SceneBuildError(error.what());
             }

@@ -7,6 +7,8 @@ class Scene;
 class SceneObject;
 }  // namespace engine
 
+class HomeLayout;
+
 namespace scenes {
 
 class WidgetFactory;
@@ -14,8 +16,9 @@ class WidgetFactory;
 class HomeExtrasBuilder {
 public:
     explicit HomeExtrasBuilder(engine::Scene& scene) : scene_(scene) {}
-    // After the home screen's own widgets, on the same canvas.
-    void build(engine::SceneObject& canvas);
+    // After the home screen's own widgets: the buttons join the screen's
+    // button column and its layout, the panels cover the whole canvas.
+    void build(engine::SceneObject& canvas, engine::SceneObject& buttons, HomeLayout& layout);
 
 private:
     engine::SceneObject& buildLevelList(WidgetFactory& make, engine::SceneObject& canvas);

@@ -77,8 +77,9 @@ SceneObject& marker(engine::Scene& scene, std::string name, levels::Cell cell, S
 
 }  // namespace
 
-LevelSceneBuilder::LevelSceneBuilder(engine::Scene& scene, const levels::Level& level)
-    : scene_(scene), level_(level), snakes_(level.snakes) {
+LevelSceneBuilder::LevelSceneBuilder(engine::Scene& scene, const levels::Level& level,
+                                     bool lastOfFolder)
+    : scene_(scene), level_(level), snakes_(level.snakes), lastOfFolder_(lastOfFolder) {
     std::ranges::stable_sort(snakes_, {}, &levels::LevelSnake::variant);
 }
 
@@ -92,7 +93,7 @@ void LevelSceneBuilder::build() {
     buildSingletons();
     buildHands();
     LevelWidgetsBuilder(scene_).build();
-    PlayBarBuilder(scene_, level_).build();
+    PlayBarBuilder(scene_, level_, lastOfFolder_).build();
     SavingNoticeBuilder::build(scene_);
 }
 

@@ -20,7 +20,9 @@ class LevelSceneBuilder {
 public:
     static constexpr float probeDistance = 1.0f;
 
-    LevelSceneBuilder(engine::Scene& scene, const levels::Level& level);
+    // `lastOfFolder`: the levels folder holds no next level, so the victory
+    // card's Next leads home.
+    LevelSceneBuilder(engine::Scene& scene, const levels::Level& level, bool lastOfFolder = false);
     void build();
 
 private:
@@ -39,6 +41,7 @@ private:
     const levels::Level& level_;
     // The level's snakes in variant order, whatever order the file lists them in.
     std::vector<levels::LevelSnake> snakes_;
+    bool lastOfFolder_ = false;
 };
 
 }  // namespace scenes

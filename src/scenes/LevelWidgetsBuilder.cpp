@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/TextLabel.h"
+#include "engine/ViewFit.h"
 #include "flow/AudioManager.h"
 #include "flow/UImanager.h"
 #include "levels/LevelPack.h"
@@ -45,9 +46,11 @@ void LevelWidgetsBuilder::buildTopBar(WidgetFactory& make, engine::SceneObject& 
     controller.levelText = &make.label("LevelLabel", canvas, "Level", {0.5f, 1.0f}, {460, 120}, 64);
     controller.levelText->offsetMin += glm::vec2(85, -110);
     controller.levelText->offsetMax += glm::vec2(85, -110);
+    controller.levelText->minimumScale = engine::ViewFit::barMinimumScale;
     auto top = [](engine::Button& button, float x) {
         button.offsetMin += glm::vec2(x, -110);
         button.offsetMax += glm::vec2(x, -110);
+        button.minimumScale = engine::ViewFit::barMinimumScale;
     };
     const glm::vec2 size{150, 150};
     engine::Button& pause = make.button("PauseButton", canvas, "", "pause", {0.0f, 1.0f}, size,

@@ -22,6 +22,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/VectorMath.h"
+#include "play/RoamFence.h"
 #include "scenes/BoardLayout.h"
 
 using engine::SceneObject;
@@ -181,6 +182,12 @@ void PieceSceneBuilder::addFollow(SceneObject& piece, int length) {
     snake.bodyTemplate = &part;
     snake.startSize = length;
     snake.minDist = 0.8f * 2.0f / designFrameRate;
+    // The board holds the roaming head, so it stays in the camera's view.
+    auto& fence = piece.addComponent<RoamFence>();
+    fence.head = &head;
+    fence.low = glm::vec2(-0.5f);
+    fence.high = {static_cast<float>(level_.width) - 0.5f,
+                  static_cast<float>(level_.height) - 0.5f};
 }
 
 void PieceSceneBuilder::buildPlacements() {

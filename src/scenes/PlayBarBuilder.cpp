@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/TextLabel.h"
+#include "engine/ViewFit.h"
 #include "flow/UImanager.h"
 #include "play/HintGiver.h"
 #include "play/KeyboardPlay.h"
@@ -26,6 +27,7 @@ constexpr glm::vec4 messageColour{0.1f, 0.12f, 0.17f, 0.94f};
 void lift(engine::Widget& widget, float x) {
     widget.offsetMin += glm::vec2(x, barCentre);
     widget.offsetMax += glm::vec2(x, barCentre);
+    widget.minimumScale = engine::ViewFit::barMinimumScale;
 }
 }  // namespace
 
@@ -39,6 +41,8 @@ void PlayBarBuilder::build() {
     buildBoardMarks(aids);
     buildScore(make, aids);
     buildCards(make, *canvas);
+    buildTitle(make, *canvas);
+    routeNext(aids);
     // The pause overlay and the victory window stay on top of the play bar and
     // its cards, so their modal cover also keeps the bar's buttons from a press.
     if (const auto* controller = canvas->getComponent<UImanager>()) {
@@ -51,7 +55,10 @@ void PlayBarBuilder::build() {
 // begins; each shown once.
 void PlayBarBuilder::buildCards(WidgetFactory& make, engine::SceneObject& canvas) {
     CardBuilder cards(scene_, make);
-    if (scene_.buildIndex() == 1) cards.rules(canvas, false).showFirstTime = true;
+    // The snake rules mean nothing on a board of pieces alone.
+    if (scene_.buildIndex() == 1 && !level_.snakes.empty()) {
+        cards.rules(canvas, false).showFirstTime = true;
+    }
     cards.packComplete(canvas).showFirstTime = true;
 }
 
@@ -74,6 +81,11 @@ void PlayBarBuilder::buildBar(WidgetFactory& make, engine::SceneObject& canvas,
     lift(*bar.hintButton, -135);
     bar.movesLabel = &make.label("MoveCounter", canvas, "0 moves", {0.0f, 0.0f}, {330, 100}, 46);
     lift(*bar.movesLabel, 665);
+    // Pieces alone take no counted steps and have nothing to hint.
+    if (level_.snakes.empty()) {
+        bar.hintButton->object().setActive(false);
+        bar.movesLabel->object().setActive(false);
+    }
 
     auto& hints = aids.addComponent<HintGiver>();
     hints.level = level_;
@@ -110,6 +122,31 @@ void PlayBarBuilder::buildBoardMarks(engine::SceneObject& aids) {
     auto& keys = aids.addComponent<KeyboardPlay>();
     keys.ring = &ring;
     keys.stepUnpicked = level_.pieces.empty();
+}
+
+// The level file's title, small, under the level label in the top bar.
+void PlayBarBuilder::buildTitle(WidgetFactory& make, engine::SceneObject& canvas) {
+    if (level_.title.empty()) return;
+    engine::TextLabel& title =
+        make.label("LevelTitle", canvas, level_.title, {0.5f, 1.0f}, {460, 48}, 38);
+    title.offsetMin += glm::vec2(85, -178);
+    title.offsetMax += glm::vec2(85, -178);
+    title.color = {0.78f, 0.82f, 0.9f, 1.0f};
+    title.minimumScale = engine::ViewFit::barMinimumScale;
+}
+
+// After the last level of a folder that stops short of the pack (the
+// sandbox's), Next leads home: the loading screen would ask for a level the
+// folder does not hold. The pack's last level keeps the controller's replay.
+void PlayBarBuilder::routeNext(engine::SceneObject& aids) {
+    engine::SceneObject* next = scene_.find("NextButton");
+    auto* button = next ? next->getComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    aids.getComponent<KeyboardPlay>()->nextButton = button;
+    if (!lastOfFolder_) return;
+    button->onClick = [] {
+        if (UImanager::instance) UImanager::instance->Home();
+    };
 }
 
 void PlayBarBuilder::buildScore(WidgetFactory& make, engine::SceneObject& aids) {

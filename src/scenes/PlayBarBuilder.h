@@ -16,8 +16,9 @@ class WidgetFactory;
 
 class PlayBarBuilder {
 public:
-    PlayBarBuilder(engine::Scene& scene, const levels::Level& level)
-        : scene_(scene), level_(level) {}
+    // `lastOfFolder`: no level follows this one in its folder.
+    PlayBarBuilder(engine::Scene& scene, const levels::Level& level, bool lastOfFolder = false)
+        : scene_(scene), level_(level), lastOfFolder_(lastOfFolder) {}
     // After the level's widgets: it adds to their canvas and victory card.
     void build();
 
@@ -26,9 +27,12 @@ private:
     void buildBoardMarks(engine::SceneObject& aids);
     void buildScore(WidgetFactory& make, engine::SceneObject& aids);
     void buildCards(WidgetFactory& make, engine::SceneObject& canvas);
+    void buildTitle(WidgetFactory& make, engine::SceneObject& canvas);
+    void routeNext(engine::SceneObject& aids);
 
     engine::Scene& scene_;
     const levels::Level& level_;
+    bool lastOfFolder_ = false;
 };
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "engine/RawImageDisplay.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/TextLabel.h"
 #include "promo/AdManager.h"
 #include "promo/MenuAdPage.h"
 #include "promo/ShowInGameIcon.h"
@@ -66,14 +67,21 @@ void addVideo(engine::Scene& scene, engine::SceneObject& canvas) {
 }
 
 // In the window the more-games button also brings up the promotion page when
-// there is one to show; the host call stays the button's first act.
-void extendMoreGames(engine::Scene& scene) {
+// there is one to show; the host call stays the button's first act. With no
+// feed loaded a note under the button says so, so the press is never silent.
+void extendMoreGames(engine::Scene& scene, WidgetFactory& make) {
     engine::SceneObject* more = scene.find("MoreGamesButton");
     auto* button = more ? more->getComponent<engine::Button>() : nullptr;
     if (!button) return;
-    button->onClick = [first = std::move(button->onClick)] {
+    engine::TextLabel& note =
+        make.label("MoreGamesNote", *more, "No other games loaded", {0.5f, -0.3f}, {900, 60}, 40);
+    note.color = {1.0f, 0.82f, 0.45f, 1.0f};
+    note.object().setActive(false);
+    button->onClick = [first = std::move(button->onClick), &note] {
         if (first) first();
-        if (AdManager::instance) AdManager::instance->showadPromo();
+        AdManager* manager = AdManager::instance;
+        if (manager) manager->showadPromo();
+        note.object().setActive(!manager || manager->MgImgList.empty());
     };
 }
 
@@ -93,7 +101,7 @@ void PromoSceneBuilder::build(engine::Scene& scene, const PromoSettings& setting
     addIcon(scene, canvas);
     addVideo(scene, canvas);
     addPage(scene, make, canvas);
-    extendMoreGames(scene);
+    extendMoreGames(scene, make);
 }
 
 }  // namespace scenes

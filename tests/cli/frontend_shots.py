@@ -189,6 +189,12 @@ def canvas_scale(image):
     return min(image.width / 1080, image.height / 1920)
 
 
+def bar_scale(image):
+    """The level bars' scale: the canvas scale with a floor of 0.39 for short
+    landscape windows, as far as the width allows."""
+    return max(canvas_scale(image), min(0.39, image.width / 1080))
+
+
 def board_pixels(image, box, tolerance, enough=None):
     """Road, cell, exit and snake pixels in a box of pixels (x0, y0, x1, y1):
     counted where a whole 3x3 block has one of those colours, so that the thin
@@ -217,7 +223,7 @@ def board_pixels(image, box, tolerance, enough=None):
 
 
 def check_bars(level):
-    strip = int(min(BAR * canvas_scale(level), 0.3 * level.height))
+    strip = int(min(BAR * bar_scale(level), 0.3 * level.height))
     w, h = level.width, level.height
     expect(board_pixels(level, (0, strip, w, h - strip), 4, 300) >= 300, level,
            "no board between the bars")
@@ -229,8 +235,8 @@ def check_bars(level):
 def check_label(level):
     # White text in the columns just right of the sound button's edge means
     # the label runs into it.
-    edge = int(SOUND_RIGHT * canvas_scale(level))
-    strip = int(BAR * canvas_scale(level))
+    edge = int(SOUND_RIGHT * bar_scale(level))
+    strip = int(BAR * bar_scale(level))
     touching = sum(1 for y in range(strip) for x in range(edge, edge + 6)
                    if min(level.rows[y][4 * x:4 * x + 3]) > 200)
     expect(touching == 0, level, "the level label touches the sound button")

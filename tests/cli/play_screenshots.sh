@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Offscreen screenshots of the play aids: the play bar with Undo and Hint, a
-# hint shown, the victory card with moves, par and stars, the level list and
-# the rules card, each checked for what must be on it. The pictures are kept
-# in $BINARY_DIR/artifacts/ for a look.
+# hint shown (on a small board and on level 200), the victory card with moves,
+# par and stars, the level list and its stars at 360x640, the rules card in a
+# level and on the home screen, a level's title, the home screen in landscape
+# and the play bar of a short window, each checked for what must be on it.
+# The pictures are kept in $BINARY_DIR/artifacts/ for a look.
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -52,11 +54,13 @@ printf 'wait 5\n' >> "$work/victory.txt"
 printf 'wait 0.3\nclick LevelsButton\nwait 0.2\n' > "$work/levels.txt"
 printf 'wait 0.5\n' > "$work/start.txt"
 
-# shot NAME SCENE SCRIPT [DATA]: a headless run that ends with a screenshot.
+# shot NAME SCENE SCRIPT [DATA]: a headless run that ends with a screenshot;
+# SCREEN and LEVELS change the window size and the levels folder.
 shot() {
     local name=$1 scene=$2 script=$3 data=${4:-$1} status=0
-    SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --levels "$work/levels" --scene "$scene" \
-        --screen 540x960 --seed 3 --script "$work/$script.txt" --data-dir "$work/data-$data" \
+    SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --levels "${LEVELS:-$work/levels}" \
+        --scene "$scene" --screen "${SCREEN:-540x960}" --seed 3 --script "$work/$script.txt" \
+        --data-dir "$work/data-$data" \
         --trace --screenshot "$work/$name.png" > "$work/$name.log" 2>&1 || status=$?
     [ "$status" -eq 0 ] || { cat "$work/$name.log" >&2; fail "the $name run exited $status"; }
     [ -s "$work/$name.png" ] || fail "the $name run wrote no screenshot"
@@ -68,6 +72,30 @@ shot hint 2 hint
 shot victory 2 victory
 shot levels 0 levels victory  # after the win: level 2 has its stars, 3 is open
 shot rules 1 start
+printf 'wait 0.3\nclick RulesCloseButton\nwait 0.2\n' > "$work/nocard.txt"
+shot nocard 1 nocard
+printf 'wait 0.3\nclick RulesButton\nwait 0.2\n' > "$work/homerules.txt"
+shot homerules 0 homerules
+
+# Level 1 won with one star, 2 with three, 3 with two.
+# The game makes its preferences file first (a won level writes its table).
+"$SNAKEGRID" --headless --levels "$work/levels" --scene 2 --script "$work/victory.txt" \
+    --data-dir "$work/data-stars" > /dev/null
+python3 - "$work/data-stars/prefs.sqlite" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("DELETE FROM level_records")
+db.executemany("INSERT INTO level_records VALUES (?, ?, ?)", [(1, 9, 1), (2, 7, 3), (3, 8, 2)])
+db.commit()
+PY
+SCREEN=360x640 shot stars 0 levels
+
+{ cat "$work/levels/001.level"; echo "title Two Ways Out"; } > "$work/levels/003.level"
+shot title 3 start
+SCREEN=1200x700 shot landscape 0 start
+SCREEN=1200x360 shot shortbar 2 start
+printf 'wait 0.3\nkey H down\nframes 1\nkey H up\nwait 2\n' > "$work/bighint.txt"
+LEVELS="$SOURCE_DIR/levels" shot bighint 200 bighint
 grep -q "onlyonce" "$work/victory.log" || fail "keyboard play did not win the level"
 grep -Eq "trace hint [12] (left|right|up|down)$" "$work/hint.log" || fail "no hint line in the trace"
 
@@ -75,9 +103,19 @@ python3 "$checker" bar "$work/bar.png"
 python3 "$checker" hint "$work/bar.png" "$work/hint.png"
 python3 "$checker" victory "$work/victory.png"
 python3 "$checker" levels "$work/levels.png"
-python3 "$checker" rules "$work/rules.png"
+python3 "$checker" rules "$work/rules.png" "$work/nocard.png"
+python3 "$checker" homerules "$work/homerules.png"
+python3 "$checker" stars "$work/stars.png"
+python3 "$checker" title "$work/title.png" "$work/rules.png"
+python3 "$checker" landscape "$work/landscape.png"
+python3 "$checker" shortbar "$work/shortbar.png"
+python3 "$checker" bighint "$work/bighint.png"
 
 # The checker must notice a picture that lacks what it looks for.
 if python3 "$checker" hint "$work/bar.png" "$work/bar.png" 2> /dev/null; then fail "the checker found a hint that was never asked for"; fi
 if python3 "$checker" levels "$work/bar.png" 2> /dev/null; then fail "the checker took a level for the level list"; fi
-echo "play screenshots: all five pictures hold what they should"
+if python3 "$checker" stars "$work/levels.png" 2> /dev/null; then fail "the checker read stars that were never won"; fi
+if python3 "$checker" rules "$work/nocard.png" "$work/nocard.png" 2> /dev/null; then fail "the checker found a rules card that was put away"; fi
+if python3 "$checker" landscape "$work/homerules.png" 2> /dev/null; then fail "the checker took a portrait home screen for a landscape one"; fi
+if python3 "$checker" title "$work/rules.png" "$work/title.png" 2> /dev/null; then fail "the checker found a title on a level without one"; fi
+echo "play screenshots: all thirteen pictures hold what they should"
