@@ -85,7 +85,7 @@ python3 - "$work/data-stars/prefs.sqlite" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.execute("DELETE FROM level_records")
-db.executemany("INSERT INTO level_records VALUES (?, ?, ?)", [(1, 9, 1), (2, 7, 3), (3, 8, 2)])
+db.executemany("INSERT INTO level_records (key, best_moves, stars, level_hash) VALUES (?, ?, ?, 0)", [(1, 9, 1), (2, 7, 3), (3, 8, 2)])
 db.commit()
 PY
 SCREEN=360x640 shot stars 0 levels

@@ -175,7 +175,7 @@ TEST(MoreGames, WithoutAFeedThePressSaysNothingIsLoaded) {
 
 TEST(LevelListStars, APillBehindEveryLevelWithStarsOrALock) {
     GameFixture game({{1, oneStep}, {2, oneStep}, {3, oneStep}}, 0);
-    LevelRecords(game.runtime()).offer(1, 5, 1);
+    LevelRecords(game.runtime()).offer(1, 0, 5, 1);
     ASSERT_TRUE(game.click("LevelsButton"));
     const std::string list = "Canvas/LevelList/";
     EXPECT_TRUE(game.object(list + "LevelButton1/StarsPill")->activeSelf());
