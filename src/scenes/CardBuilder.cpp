@@ -16,12 +16,13 @@ namespace scenes {
 namespace {
 constexpr glm::vec4 dim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 cardColour{0.16f, 0.19f, 0.27f, 0.97f};
-constexpr std::array<const char*, 5> rulesLines{
+constexpr std::array<const char*, 6> rulesLines{
     "Press a snake's head and drag it:",
     "the head steps into a free cell next to it",
     "and the body follows. Snakes never back up.",
     "Bring every head onto the exit to win.",
     "Stuck? Undo, or ask for a Hint. Par earns ★★★",
+    "Keys: Tab picks, arrows step, Esc pauses, Q quits",
 };
 }  // namespace
 
@@ -60,7 +61,7 @@ OnceCard& CardBuilder::rules(engine::SceneObject& parent, bool modal) {
     make_.label("RulesTitle", box, "How to play", {0.5f, 0.88f}, {900, 90}, 70).bold = true;
     for (std::size_t i = 0; i < rulesLines.size(); ++i) {
         make_.label("RulesLine" + std::to_string(i), box, rulesLines[i],
-                    {0.5f, 0.72f - 0.095f * static_cast<float>(i)}, {940, 60}, 42);
+                    {0.5f, 0.76f - 0.083f * static_cast<float>(i)}, {940, 60}, 42);
     }
     OnceCard& once = attach(*root, "RulesCloseButton", "Got it", box, 0.13f);
     once.kind = OnceCard::Kind::Rules;

@@ -20,7 +20,7 @@ head_x=$((exit_x - 2 * pitch))
 
 # start SCENE: the window in the background, once it shows its first frame.
 start() {
-    start_window --levels "$work/levels" --scene "$1" --data-dir "$work/data-$1" \
+    start_window --levels "$work/levels" --scene "$1" --data-dir "$work/data-$1" --screen 540x960 \
         --dump "$work/dump.json" --trace
 }
 
