@@ -23,6 +23,17 @@ engine::Button* focused() {
     return MenuKeys::instance ? MenuKeys::instance->focused() : nullptr;
 }
 
+// The names of the buttons drawn with the ring.
+std::string ringed(GameFixture& game) {
+    std::string names;
+    for (engine::SceneObject* object : game.runtime().allObjects()) {
+        for (engine::Button* button : object->getComponents<engine::Button>()) {
+            if (button->focused()) names += object->name() + " ";
+        }
+    }
+    return names;
+}
+
 std::string focusedName() {
     engine::Button* button = focused();
     return button && button->focused() ? button->object().name() : "";
@@ -114,9 +125,9 @@ TEST(QuitKey, QAndCtrlQQuitFromEveryScreen) {
 
 TEST(HomeKeys, TheFirstKeyShowsTheFocusOnPlayAndLaterOnesMoveIt) {
     GameFixture game({{1, level}}, 0);
-    EXPECT_EQ(focusedName(), "");
+    EXPECT_EQ(ringed(game), "");
     game.tapKey(Key::Tab);
-    EXPECT_EQ(focusedName(), "PlayButton");
+    EXPECT_EQ(ringed(game), "PlayButton ");
     game.tapKey(Key::Up);
     EXPECT_EQ(focusedName(), "LevelsButton");
     game.tapKey(Key::Right);
@@ -132,7 +143,7 @@ TEST(HomeKeys, TheFirstKeyShowsTheFocusOnPlayAndLaterOnesMoveIt) {
     // A press of the pointer hides the ring until the next key.
     game.pressPixel({5.0f, 5.0f});
     game.release();
-    EXPECT_EQ(focusedName(), "");
+    EXPECT_EQ(ringed(game), "");
     game.tapKey(Key::Down);
     EXPECT_EQ(focusedName(), "MoreGamesButton");
 }
@@ -181,6 +192,10 @@ TEST(LevelListKeys, ChooseALevelTurnPagesAndComeBack) {
     EXPECT_EQ(page(), "1 – 30");
     // The greyed-out button lets go of the focus.
     EXPECT_EQ(focusedName(), "LevelButton1");
+    // No page before the first: Left at the row's start stays put.
+    game.tapKey(Key::Left);
+    EXPECT_EQ(page(), "1 – 30");
+    EXPECT_EQ(focusedName(), "LevelButton1");
     // Right along the row, then past its end onto the next page and back.
     for (int tap = 0; tap < 4; ++tap) game.tapKey(Key::Right);
     EXPECT_EQ(focusedName(), "LevelButton5");
@@ -199,6 +214,16 @@ TEST(LevelListKeys, ChooseALevelTurnPagesAndComeBack) {
     game.tapKey(Key::Enter);
     game.frames(1);
     EXPECT_EQ(game.scene().buildIndex(), 35);
+}
+
+// A list opened and closed by the pointer leaves no hidden focus behind:
+// Enter then plays, as on a fresh home screen.
+TEST(LevelListKeys, APointerClosedListLeavesNoFocusOnItsLevels) {
+    GameFixture game({{1, level}}, 0);
+    ASSERT_TRUE(game.click("LevelsButton"));
+    ASSERT_TRUE(game.click("LevelsCloseButton"));
+    game.tapKey(Key::Enter);
+    EXPECT_EQ(game.scene().name(), "Loading");
 }
 
 TEST(PauseKeys, TheArrowsMoveOverThePanelAndTheBoardWaits) {
@@ -227,6 +252,10 @@ TEST(PauseKeys, ResumedTheBoardHasItsKeysAgain) {
     game.tapKey(Key::Enter);
     EXPECT_FALSE(UImanager::instance->isPaused);
     EXPECT_EQ(focusedName(), "");
+    // Resume went with the overlay: Enter on the board presses nothing.
+    game.tapKey(Key::Enter);
+    EXPECT_FALSE(UImanager::instance->isPaused);
+    EXPECT_EQ(game.traceCount("host ShowPause"), 2);
     game.tapKey(Key::Right);
     game.frames(2);
     EXPECT_GE(game.frameOfLog("onlyonce"), 0);
@@ -308,6 +337,7 @@ TEST(CardKeys, EnterPressesALevelCardWhileTheArrowsStep) {
     ASSERT_TRUE(stepping.object("Canvas/RulesCard")->activeSelf());
     stepping.tapKey(Key::Tab);
     EXPECT_NE(stepping.component<KeyboardPlay>("PlayAids")->picked(), nullptr);
+    EXPECT_EQ(focusedName(), "");  // the board's Tab, not the menus'
     stepping.tapKey(Key::Right);
     stepping.frames(2);
     EXPECT_GE(stepping.frameOfLog("onlyonce"), 0);
