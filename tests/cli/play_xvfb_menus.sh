@@ -81,7 +81,8 @@ sleep 0.1
 xdotool mousemove --window "$window" "$(cell_x 3)" "$exit_y"
 sleep 0.3
 xdotool mouseup 1
-sleep 0.3
+for _ in $(seq 1 100); do [ "$(moves)" -ge 1 ] && break; sleep 0.05; done
+sleep 0.2
 [ "$(moves)" -eq 1 ] || fail "the drag made $(moves) moves, not one"
 for cell in 4 5; do
     xdotool mousemove --window "$window" "$(cell_x "$cell")" "$exit_y"
@@ -120,17 +121,14 @@ start_window --scene 0 --data-dir "$work/data-home" --screen 405x720 --trace \
     --dump "$work/home.json" --screenshot "$work/home.png"
 xdotool key --window "$window" Tab
 sleep 0.3
-xdotool key --window "$window" Up Return
+xdotool key --window "$window" Up
+sleep 0.3
+xdotool key --window "$window" Return
 sleep 0.3
 xdotool key --window "$window" Escape
 sleep 0.3
 xdotool key --window "$window" q 2> /dev/null || true
-for _ in $(seq 1 100); do kill -0 "$game_pid" 2> /dev/null || break; sleep 0.05; done
-if kill -0 "$game_pid" 2> /dev/null; then fail "Q did not quit"; fi
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "Q ended the window with status $status"
+await_quit "Q"
 grep -q "trace sound ClickSound" "$work/game.log" || fail "Enter opened no level list"
 python3 "$SOURCE_DIR/tests/cli/menu_shots.py" focus "$work/home.png" 0.28 0.44 ||
     fail "no focus ring round Levels after the level list closed"

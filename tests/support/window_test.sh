@@ -91,6 +91,17 @@ await() {
     return 1
 }
 
+# await_quit WHAT: waits (five seconds at most) for the window to end by
+# itself, and fails unless it did, with status 0; WHAT names the quitting key.
+await_quit() {
+    for _ in $(seq 1 100); do kill -0 "$game_pid" 2> /dev/null || break; sleep 0.05; done
+    if kill -0 "$game_pid" 2> /dev/null; then fail "$1 did not quit"; fi
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    [ "$status" -eq 0 ] || fail "quitting with $1 exited $status"
+}
+
 # stop_window: ends the window as a desktop would (SIGTERM), waits for it, and
 # fails unless it exited 0.
 stop_window() {
