@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-noto-color-emoji
-  xvfb xdotool xauth x11-utils
+  xvfb xdotool xauth x11-utils openbox
   clang libclang-rt-14-dev llvm
 )
 

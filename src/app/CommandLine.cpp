@@ -279,7 +279,8 @@ std::string CommandLine::usageText() {
   --data-dir DIR       the persistent data folder: preferences store and saved files
                        (default: the per-user data folder of the platform)
   --seed N             seed of the game's random numbers (default: from the clock)
-  --screen WxH         screen size in pixels (default 1080x1920 headless, 540x960 window)
+  --screen WxH         screen size in pixels (default 1080x1920 headless; a window:
+                       the largest portrait 9:16 one the screen holds)
   --trace              also log engine events (README.md, Command line)
   --verbose            windowed runs: also print info lines (headless runs always do)
   --renderer R         how the window draws: software or gpu (default: gpu when

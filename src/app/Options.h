@@ -50,6 +50,7 @@ struct Options {
     static constexpr int defaultFps = 60;
     static constexpr int maxFps = 1000;
     static constexpr ScreenSize headlessScreen{1080, 1920};
+    // A window without --screen fits the display instead (frontend::WindowPlacement).
     static constexpr ScreenSize windowScreen{540, 960};
 
     bool headless = false;

@@ -119,7 +119,7 @@ int WindowRunner::run(const Options& options) {
     std::unique_ptr<frontend::GameWindow> window;
     try {
         window = std::make_unique<frontend::GameWindow>(
-            frontend::WindowSettings{size.width, size.height, "Snake Grid",
+            frontend::WindowSettings{size.width, size.height, !options.screen, "Snake Grid",
                                      rendererPreference(options.renderer), options.verbose},
             runtime->log());
     } catch (const frontend::FrontendError& error) {

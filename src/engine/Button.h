@@ -1,5 +1,5 @@
-// A pressable screen widget: a press inside it is taken from the board, and a
-// release inside it clicks it.
+// A pressable screen widget: a press inside it is taken from the board, a
+// release inside it clicks it, and the keyboard's focus can rest on it.
 #pragma once
 
 #include <functional>
@@ -30,12 +30,21 @@ public:
         pressed_ = pressed;
         noteLookChange();
     }
+    // The keyboard's focus: Enter or Space would press this button, and a
+    // ring shows it.
+    bool focused() const { return focused_; }
+    void setFocused(bool focused) {
+        if (focused_ == focused) return;
+        focused_ = focused;
+        noteLookChange();
+    }
     void click() {
         if (onClick) onClick();
     }
 
 private:
     bool pressed_ = false;
+    bool focused_ = false;
 };
 
 }  // namespace engine

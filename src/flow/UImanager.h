@@ -57,6 +57,8 @@ public:
     engine::Routine MaxLevelReached(int min, int max, float time);
 
     int replayCounter() const { return sceneIndexafterMaxLevelReached; }
+    // A Next is under way: the level is being left.
+    bool isLeaving() const { return leaving; }
 
 private:
     void requestAdvert();

@@ -9,13 +9,13 @@
 #include "frontend/FrontendError.h"
 #include "frontend/InputCollector.h"
 #include "frontend/InputPump.h"
-#include "frontend/KeyShortcuts.h"
 #include "frontend/PngFile.h"
 #include "frontend/RendererPick.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/SdlContext.h"
 #include "frontend/SdlHandles.h"
 #include "frontend/WindowIcon.h"
+#include "frontend/WindowPlacement.h"
 
 namespace frontend {
 
@@ -41,9 +41,12 @@ struct GameWindow::Parts {
     bool minimised = false;
     bool redraw = true;
     bool closed = false;
-    bool back = false;
     bool resized = false;
     bool hadEvents = false;
+    // The size was worked out from the display (no --screen): it may shrink to
+    // stay on screen, and is worked out again once the decorations are known.
+    bool fitted = false;
+    bool refitPending = false;
 
     void handle(const SDL_Event& event) {
         if (event.type == SDL_QUIT) closed = true;
@@ -56,10 +59,9 @@ struct GameWindow::Parts {
         if (const auto made = InputPump::translate(event, mapping)) input.push(*made);
     }
 
-    // Escape and Back act at once; F3 shows the debug lines of the frame;
-    // F11 switches between a window and the full screen.
+    // F3 shows the debug lines of the frame; F11 switches between a window
+    // and the full screen. Every other key goes to the game as input.
     void shortcut(SDL_Scancode key) {
-        if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) back = true;
         if (key == SDL_SCANCODE_F3) scene->setDebugLines(!scene->debugLines());
         if (key == SDL_SCANCODE_F11) toggleFullscreen();
     }
@@ -79,9 +81,11 @@ struct GameWindow::Parts {
             case SDL_WINDOWEVENT_HIDDEN:
                 minimised = true;
                 break;
+            case SDL_WINDOWEVENT_SHOWN:
+                keepOnScreen();
+                [[fallthrough]];
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_SHOWN:
                 minimised = false;
                 redraw = true;
                 break;
@@ -89,6 +93,10 @@ struct GameWindow::Parts {
                 resized = true;
                 redraw = true;
                 scene->invalidate();
+                keepOnScreen();
+                break;
+            case SDL_WINDOWEVENT_MOVED:
+                if (refitPending) keepOnScreen();
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
                 redraw = true;
@@ -97,7 +105,49 @@ struct GameWindow::Parts {
                 break;
         }
     }
+
+    // A window made taller than the display's usable area is brought back
+    // onto it, title bar first (and, unless its size was asked for, shrunk
+    // to fit); a full screen or maximised window is the window manager's.
+    void keepOnScreen() {
+        if (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED))
+            return;
+        SDL_Rect usable;
+        const int display = SDL_GetWindowDisplayIndex(window.get());
+        if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+        WindowFrame frame;
+        if (SDL_GetWindowBordersSize(window.get(), &frame.top, &frame.left, &frame.bottom,
+                                     &frame.right) != 0)
+            frame = WindowFrame{};
+        const SDL_Point minimum{minimumWidth, minimumHeight};
+        SDL_Rect now;
+        SDL_GetWindowPosition(window.get(), &now.x, &now.y);
+        SDL_GetWindowSize(window.get(), &now.w, &now.h);
+        SDL_Rect kept = WindowPlacement::keptOn(now, frame, usable, fitted, minimum);
+        if (refitPending && frame.top + frame.bottom + frame.left + frame.right > 0) {
+            refitPending = false;
+            kept = WindowPlacement::firstWindow(usable, frame, minimum);
+        }
+        if (kept.w != now.w || kept.h != now.h) SDL_SetWindowSize(window.get(), kept.w, kept.h);
+        if (kept.x != now.x || kept.y != now.y) SDL_SetWindowPosition(window.get(), kept.x, kept.y);
+    }
 };
+
+namespace {
+
+// The first window: as asked for, or the largest portrait window the first
+// display's usable area holds (its decorations are not known yet).
+SDL_Rect firstRect(const WindowSettings& settings) {
+    SDL_Rect usable;
+    if (settings.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        return WindowPlacement::firstWindow(usable, WindowFrame{},
+                                            SDL_Point{minimumWidth, minimumHeight});
+    }
+    return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+            settings.width, settings.height};
+}
+
+}  // namespace
 
 GameWindow::GameWindow(const WindowSettings& settings, engine::Log& log) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -110,8 +160,10 @@ GameWindow::GameWindow(const WindowSettings& settings, engine::Log& log) {
             "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
             "run with --headless to play without a window");
     }
-    parts_->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+    const SDL_Rect first = firstRect(settings);
+    parts_->fitted = parts_->refitPending = settings.fitDisplay;
+    parts_->window.reset(SDL_CreateWindow(settings.title.c_str(), first.x, first.y, first.w,
+                                          first.h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!parts_->window)
         throw FrontendError(std::string("cannot open a window: ") + SDL_GetError());
@@ -167,10 +219,6 @@ bool GameWindow::pumpEvents(engine::Runtime& runtime) {
         }
     }
     parts_->input.applyFrame(runtime.input());
-    if (parts_->back) {
-        parts_->back = false;
-        KeyShortcuts::back(runtime);
-    }
     parts_->fit.apply(runtime);
     return !parts_->closed;
 }

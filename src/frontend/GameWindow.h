@@ -1,5 +1,5 @@
 // The desktop window: a resizable, high-DPI aware portrait window whose
-// drawable pixels are the engine's screen. It feeds mouse, touch and keys into
+// drawable pixels are the engine's screen, kept on the display. It feeds mouse, touch and keys into
 // the engine's input, keeps the board in view, draws the scene and writes
 // screenshots. Only frames that look different are drawn again, and between
 // events the window can sleep until the game next has work.
@@ -23,6 +23,9 @@ namespace frontend {
 struct WindowSettings {
     int width = 540;
     int height = 960;
+    // The size is the largest portrait window the display's usable area
+    // holds, in place of width and height.
+    bool fitDisplay = false;
     std::string title = "Snake Grid";
     RendererPreference renderer = RendererPreference::Automatic;
     // Logs how the window draws.

@@ -107,8 +107,10 @@ void InputCollector::pointer(const InputEvent& event, engine::Input& input) {
     } else if (event.kind == Kind::PointerUp && source_ == Source::Mouse) {
         touches_.up(mouseFinger, event.position);
         release(input, event.position);
-    } else {
-        if (source_ == Source::Mouse) touches_.move(mouseFinger, event.position);
+    } else if (source_ == Source::Mouse) {
+        // A mouse moves the pointer only while its button is held, as a
+        // finger does: a hovering mouse leaves the pointer where it let go.
+        touches_.move(mouseFinger, event.position);
         input.setPointerPosition(event.position);
     }
 }

@@ -1,5 +1,6 @@
 // Turns the desktop's input events into the engine's input state, one frame at
-// a time: the mouse or the first finger drives the pointer, every finger fills
+// a time: the mouse (from its press to its release, never while it hovers) or
+// the first finger drives the pointer, every finger fills
 // the touch list (a mouse drag is one more touch there, so swipes work on a
 // desktop), keys are held, and the axes "Horizontal", "Mouse X" and
 // "Mouse Y" are worked out. A press and its release never fall into the same

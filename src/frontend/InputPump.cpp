@@ -40,6 +40,7 @@ std::optional<engine::Key> InputPump::keyOf(const SDL_Keysym& key) {
         case SDL_SCANCODE_SPACE:
             return engine::Key::Space;
         case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:  // a device's Back key
             return engine::Key::Escape;
         case SDL_SCANCODE_LEFT:
             return engine::Key::Left;

@@ -67,6 +67,7 @@ public:
                 add(label->bold);
             } else if (const auto* button = dynamic_cast<const engine::Button*>(component.get())) {
                 add(button->pressed());
+                add(button->focused());
                 add(button->interactable);
                 add(button->label);
                 add(button->icon);

@@ -19,6 +19,8 @@ struct Theme {
     static constexpr glm::vec4 snakeShadow{0.06f, 0.07f, 0.10f, 1.0f};
     static constexpr glm::vec4 eyeWhite{0.98f, 0.98f, 0.96f, 1.0f};
     static constexpr glm::vec4 hitFlash{1.0f, 0.35f, 0.32f, 1.0f};
+    static constexpr glm::vec4 focus{0.45f, 0.85f, 1.0f, 1.0f};
+    static constexpr glm::vec4 focusRim{0.04f, 0.05f, 0.08f, 1.0f};
 };
 
 }  // namespace frontend

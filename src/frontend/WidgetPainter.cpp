@@ -30,6 +30,10 @@ engine::ScreenRect shifted(const engine::ScreenRect& rect, glm::vec2 by) {
     return {rect.min + by, rect.max + by};
 }
 
+engine::ScreenRect grown(const engine::ScreenRect& rect, float by) {
+    return {rect.min - by, rect.max + by};
+}
+
 }  // namespace
 
 void WidgetPainter::draw(const engine::SceneObject& object) {
@@ -62,6 +66,7 @@ void WidgetPainter::button(const engine::Button& button) {
     const bool pressed = button.pressed();
     if (pressed) face = shifted(face, {0.0f, -5.0f * scale});
     const float lift = pressed ? 2.0f : 8.0f;
+    if (button.focused()) focusRing(face, radius, scale);
     painter_.shadow(shifted(face, {0.0f, -lift * scale}), radius, 10.0f * scale, Theme::shadow);
     glm::vec4 colour = pressed ? shade(button.color, 0.82f) : button.color;
     if (!button.interactable)
@@ -71,6 +76,15 @@ void WidgetPainter::button(const engine::Button& button) {
                                    {face.max.x - radius * 0.5f, face.max.y - 4.0f * scale}};
     painter_.roundedRect(gloss, radius * 0.6f, {1.0f, 1.0f, 1.0f, pressed ? 0.06f : 0.14f});
     buttonFace(button, face);
+}
+
+// A bright ring with a dark rim inside it, around the face: it reads on the
+// dark backdrop, on the cards and on the bright buttons beside it.
+void WidgetPainter::focusRing(const engine::ScreenRect& face, float radius, float scale) {
+    const float outer = 22.0f * scale;
+    const float inner = 9.0f * scale;
+    painter_.roundedRect(grown(face, outer), radius + outer, Theme::focus);
+    painter_.roundedRect(grown(face, inner), radius + inner, Theme::focusRim);
 }
 
 // The icon and the label, side by side and centred as a group.

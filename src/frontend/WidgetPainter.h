@@ -1,5 +1,5 @@
 // Draws the screen widgets of one scene object: text labels, buttons with
-// their icon and pressed state, pictures and panels, and raw images.
+// their icon, pressed state and the keyboard's focus ring, pictures and panels, and raw images.
 #pragma once
 
 #include <string>
@@ -40,6 +40,7 @@ private:
 
     void label(const engine::TextLabel& label);
     void button(const engine::Button& button);
+    void focusRing(const engine::ScreenRect& face, float radius, float scale);
     void buttonFace(const engine::Button& button, const engine::ScreenRect& face);
     void image(const engine::ImageDisplay& image);
     void rawImage(const engine::RawImageDisplay& image);

@@ -46,15 +46,12 @@ bool KeyboardPlay::anyCommand() {
     UImanager* controller = UImanager::instance;
     const bool victoryShown = controller && controller->LevelVictoryWindow &&
                               controller->LevelVictoryWindow->activeInHierarchy();
-    if (pressed(Key::Enter)) {
-        if (victoryShown && nextButton) {
-            nextButton->click();
-        } else if (victoryShown) {
-            controller->NextLevel();
-        }
+    if (pressed(Key::R) && !ctrl) {
+        restart(victoryShown);
         return true;
     }
-    if (victoryShown) return false;
+    // The pause overlay and the victory window take the keys for their buttons.
+    if (victoryShown || (controller && controller->isPaused)) return false;
     if (history && ((pressed(Key::U) && shift) || (pressed(Key::Y) && ctrl))) {
         history->redo();
         return true;
@@ -67,11 +64,17 @@ bool KeyboardPlay::anyCommand() {
         if (HintGiver::instance) HintGiver::instance->showHint();
         return true;
     }
-    if (pressed(Key::R) && !ctrl) {
-        if (controller && !(history && history->won())) controller->OnRestart();
-        return true;
-    }
     return pickCommand() || stepCommand();
+}
+
+// R restarts as the Restart button does (a paused restart only tells the
+// host), and on the victory card replays the level as its Retry does; a won
+// level waiting for its card takes none.
+void KeyboardPlay::restart(bool victoryShown) {
+    UImanager* controller = UImanager::instance;
+    const PlayHistory* history = PlayHistory::instance;
+    if (!controller || controller->isLeaving()) return;
+    if (victoryShown || !(history && history->won())) controller->OnRestart();
 }
 
 bool KeyboardPlay::pickCommand() {

@@ -1,7 +1,8 @@
 // Keyboard play in a level: Tab / Shift+Tab or 1-5 pick a snake (its ring
 // shows), arrows or W/A/S/D step it one cell through the drag step's rules,
-// U / Ctrl+Z / Backspace undo, Shift+U / Ctrl+Y redo, H hint, R restart and
-// Enter Next on the victory window.
+// U / Ctrl+Z / Backspace undo, Shift+U / Ctrl+Y redo, H hint, R restart (on
+// the victory card: retry). While the pause overlay or the victory window is
+// up their buttons have the keys (MenuKeys).
 #pragma once
 
 #include "engine/Component.h"
@@ -33,6 +34,7 @@ public:
 private:
     bool pressed(engine::Key key) const;
     bool anyCommand();
+    void restart(bool victoryShown);
     bool pickCommand();
     bool stepCommand();
     void pickNext(int direction);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/Button.h"
-#include "engine/Input.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "flow/AudioMainMenu.h"
 #include "flow/SavedProgress.h"
 #include "play/LevelRecords.h"
+#include "play/MenuKeys.h"
 #include "play/PlayBar.h"
 
 namespace {
@@ -24,13 +24,15 @@ void LevelList::setUp() {
     if (panel) panel->setActive(false);
 }
 
-void LevelList::tick() {
-    if (!panel || !panel->activeSelf()) return;
-    const engine::Input& input = runtime().input();
-    if (input.keyPressedThisFrame(engine::Key::Left) && page_ > 0) turnPage(-1);
-    if (input.keyPressedThisFrame(engine::Key::Right) && nextPage && nextPage->interactable) {
-        turnPage(1);
-    }
+bool LevelList::isOpen() const {
+    return panel && panel->activeInHierarchy();
+}
+
+bool LevelList::turnIfCan(int by) {
+    const engine::Button* turn = by < 0 ? previousPage : nextPage;
+    if (!turn || !turn->interactable) return false;
+    turnPage(by);
+    return true;
 }
 
 // In replay mode every level has been reached. Otherwise the furthest of the
@@ -54,6 +56,9 @@ void LevelList::open() {
     refresh();
     if (panel) panel->setActive(true);
     showPage((furthest_ - 1) / perPage);
+    if (MenuKeys::instance && furthest_ <= static_cast<int>(levelButtons.size())) {
+        MenuKeys::instance->focus(levelButtons[static_cast<std::size_t>(furthest_ - 1)]);
+    }
 }
 
 void LevelList::close() {

@@ -31,13 +31,16 @@ public:
 
     std::string_view typeName() const override { return "LevelList"; }
     void setUp() override;
-    // Left and Right turn the pages while the list is open.
-    void tick() override;
 
+    // Opens at the page of the furthest level reached, with the keyboard's
+    // focus on that level.
     void open();
     void close();
     void turnPage(int by);
     void play(int level);
+    bool isOpen() const;
+    // Turns the page that way when there is one; false at either end.
+    bool turnIfCan(int by);
 
     // The furthest level the saved progress and the records reach.
     int furthestReached();

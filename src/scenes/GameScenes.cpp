@@ -12,6 +12,7 @@
 #include "scenes/HomeSceneBuilder.h"
 #include "scenes/LevelSceneBuilder.h"
 #include "scenes/LoadingSceneBuilder.h"
+#include "scenes/MenuKeysBuilder.h"
 #include "scenes/PromoSceneBuilder.h"
 
 #ifndef SNAKEGRID_LEVELS_DIR
@@ -32,6 +33,7 @@ void GameScenes::registerAll(engine::Runtime& runtime, const std::string& levels
     list.add(0, "Home", [promo](engine::Scene& scene) {
         HomeSceneBuilder::build(scene);
         PromoSceneBuilder::build(scene, promo);
+        MenuKeysBuilder::build(scene);
     });
     for (int index = 1; index <= levels::LevelPack::size; ++index) {
         const std::string path = levelFile(levelsFolder, index);
@@ -44,12 +46,16 @@ void GameScenes::registerAll(engine::Runtime& runtime, const std::string& levels
                 const levels::Level level = levels::LevelReader::readFile(path);
                 const bool lastOfFolder = !next.empty() && !std::filesystem::exists(next);
                 LevelSceneBuilder(scene, level, lastOfFolder).build();
+                MenuKeysBuilder::build(scene);
             } catch (const levels::LevelError& error) {
                 throw engine::SceneBuildError(error.what());
             }
         });
     }
-    list.add(loadingBuildIndex, "Loading", &LoadingSceneBuilder::build);
+    list.add(loadingBuildIndex, "Loading", [](engine::Scene& scene) {
+        LoadingSceneBuilder::build(scene);
+        MenuKeysBuilder::build(scene);
+    });
     registerStatics(runtime.statics());
 }
 

@@ -122,11 +122,16 @@ engine::SceneObject& LevelWidgetsBuilder::buildVictoryWindow(WidgetFactory& make
                    {800, 140}, 96);
     }
     const glm::vec2 size{560, 150};
-    // The praise word keeps clear of Next, and Next of Home.
+    // The praise word keeps clear of Next, and Next of Home and Retry.
     make.button("NextButton", box, "Next", "next", {0.5f, 0.25f}, size,
                 [&controller] { controller.NextLevel(); });
-    make.button("HomeButton", box, "Home", "home", {0.5f, 0.095f}, size,
+    const glm::vec2 half{380, 150};
+    make.button("HomeButton", box, "Home", "home", {0.27f, 0.095f}, half,
                 [&controller] { controller.Home(); });
+    // Retry replays the level as a restart does, unless a Next is under way.
+    make.button("RetryButton", box, "Retry", "restart", {0.73f, 0.095f}, half, [&controller] {
+        if (!controller.isLeaving()) controller.OnRestart();
+    });
     controller.EmojisHolder = &emojiHolder;
     controller.GoodWordsHolder = &wordHolder;
     return window;

@@ -15,7 +15,7 @@ SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --levels "$sandbox" --scene 2 
 read -r exit_x exit_y pitch < <(python3 "$checker" exit "$work/probe.png")
 piece_x=$((exit_x - 2 * pitch))
 
-start_window --levels "$sandbox" --scene 2 --data-dir "$work/data" --dump "$work/dump.json"
+start_window --levels "$sandbox" --scene 2 --data-dir "$work/data" --screen 540x960 --dump "$work/dump.json"
 
 xdotool mousemove --window "$window" "$piece_x" "$exit_y"
 sleep 0.2

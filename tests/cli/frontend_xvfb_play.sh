@@ -20,7 +20,7 @@ head_x=$((exit_x - 2 * pitch))
 
 # start SCENE: the window in the background, once it shows its first frame.
 start() {
-    start_window --levels "$work/levels" --scene "$1" --data-dir "$work/data-$1" \
+    start_window --levels "$work/levels" --scene "$1" --data-dir "$work/data-$1" --screen 540x960 \
         --dump "$work/dump.json" --trace
 }
 
@@ -63,10 +63,5 @@ stop_window
 start 0
 # The window may be gone before xdotool sends the key's release.
 xdotool key --window "$window" Escape 2> /dev/null || true
-for _ in $(seq 1 100); do kill -0 "$game_pid" 2> /dev/null || break; sleep 0.05; done
-if kill -0 "$game_pid" 2> /dev/null; then fail "Escape on the home screen did not quit"; fi
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "quitting from the home screen exited $status"
+await_quit "Escape on the home screen"
 echo "frontend xvfb play: dragged to victory, paused with Escape, quit from home"

@@ -145,6 +145,29 @@ TEST_F(InputCollectorTest, AMouseDragIsATouchToo) {
     EXPECT_EQ(touchesOf(input), "");
 }
 
+// As a lifted finger does, a mouse that lets go leaves the pointer where it
+// was: hovering moves the game's pointer neither before a press nor after the
+// release, though the mouse axes still count the travel.
+TEST_F(InputCollectorTest, AHoveringMouseLeavesThePointerWhereItLetGo) {
+    push({pointer(Kind::PointerMove, 5, 5)});
+    frame();
+    EXPECT_EQ(input.pointerPosition(), glm::vec2(0, 0));
+    push({pointer(Kind::PointerDown, 10, 20), pointer(Kind::PointerMove, 40, 20)});
+    frame();
+    EXPECT_EQ(input.pointerPosition(), glm::vec2(10, 20));
+    frame();
+    EXPECT_EQ(input.pointerPosition(), glm::vec2(40, 20));
+    push({pointer(Kind::PointerUp, 45, 20)});
+    frame();
+    EXPECT_EQ(input.pointerPosition(), glm::vec2(45, 20));
+    push({pointer(Kind::PointerMove, 300, 400), pointer(Kind::PointerMove, 310, 400)});
+    frame();
+    EXPECT_FALSE(input.pointerMovedThisFrame());
+    EXPECT_EQ(input.pointerPosition(), glm::vec2(45, 20));
+    EXPECT_FLOAT_EQ(input.axis("Mouse X"), 265 * InputCollector::mouseAxisPerPixel);
+    EXPECT_EQ(touchesOf(input), "");
+}
+
 TEST_F(InputCollectorTest, HeldKeysMakeTheHorizontalAxis) {
     struct Step {
         std::vector<InputEvent> events;

@@ -67,8 +67,14 @@ TEST(LevelList, OpensAtThePageOfTheFurthestLevelReached) {
     EXPECT_EQ(text(game, list + "LevelsPage"), "31 – 60");
     EXPECT_TRUE(button(game, list + "LevelButton40")->interactable);
     EXPECT_FALSE(button(game, list + "LevelButton41")->interactable);
+    // The focus opens on level 40, at the end of its row: the first Left
+    // shows it, four more reach the row's start, and the next turns the page.
+    for (int tap = 0; tap < 5; ++tap) game.tapKey(engine::Key::Left);
+    EXPECT_EQ(text(game, list + "LevelsPage"), "31 – 60");
+    EXPECT_TRUE(button(game, list + "LevelButton36")->focused());
     game.tapKey(engine::Key::Left);
     EXPECT_EQ(text(game, list + "LevelsPage"), "1 – 30");
+    EXPECT_TRUE(button(game, list + "LevelButton10")->focused());
     ASSERT_TRUE(game.click("LevelsNextButton"));
     ASSERT_TRUE(game.click("LevelsPreviousButton"));
     EXPECT_TRUE(game.object(list + "LevelButton1")->activeSelf());

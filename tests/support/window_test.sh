@@ -1,24 +1,28 @@
 # Sourced by the window tests, which drive the real window under Xvfb with X
 # events from xdotool, and by the window benches (bench/*.sh), which use
-# start_xvfb alone. window_test_begin NAME skips (exit 77) without Xvfb or
-# xdotool, makes $work, cleans up on exit and starts Xvfb on a display the
-# server picks for itself (-displayfd), so tests running at once never share
-# one. fail MESSAGE ends the test with the game's log.
+# start_xvfb alone. window_test_begin NAME [WIDTHxHEIGHT] skips (exit 77)
+# without Xvfb or xdotool, makes $work, cleans up on exit and starts Xvfb
+# (1024x1024 by default) on a display the server picks for itself
+# (-displayfd), so tests running at once never share one. fail MESSAGE ends
+# the test with the game's log.
 
 window_test_begin() {
     test_name=$1
+    local size=${2:-1024x1024}
     for tool in Xvfb xdotool; do
         command -v "$tool" > /dev/null || { echo "$test_name: $tool is not installed; skipped"; exit 77; }
     done
     work=$(mktemp -d)
     xvfb_pid=""
     game_pid=""
+    wm_pid=""
     trap window_test_cleanup EXIT
-    start_xvfb 1024x1024 || fail "Xvfb did not start"
+    start_xvfb "$size" || fail "Xvfb did not start"
 }
 
 window_test_cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2> /dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null || true
     rm -rf "$work"
 }
@@ -49,6 +53,19 @@ start_xvfb() {
     export DISPLAY=":$number"
 }
 
+# start_window_manager: openbox on $DISPLAY, once it manages windows; skips
+# (exit 77) without it. Sets wm_pid.
+start_window_manager() {
+    command -v openbox > /dev/null || { echo "$test_name: openbox is not installed; skipped"; exit 77; }
+    openbox --sm-disable > /dev/null 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 1 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id" && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start"
+}
+
 # start_window ARGS...: the game's window in the background with those
 # options, once it shows its first frame; sets game_pid and window.
 start_window() {
@@ -72,6 +89,17 @@ await() {
         sleep 0.05
     done
     return 1
+}
+
+# await_quit WHAT: waits (five seconds at most) for the window to end by
+# itself, and fails unless it did, with status 0; WHAT names the quitting key.
+await_quit() {
+    for _ in $(seq 1 100); do kill -0 "$game_pid" 2> /dev/null || break; sleep 0.05; done
+    if kill -0 "$game_pid" 2> /dev/null; then fail "$1 did not quit"; fi
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    [ "$status" -eq 0 ] || fail "quitting with $1 exited $status"
 }
 
 # stop_window: ends the window as a desktop would (SIGTERM), waits for it, and
