@@ -1,5 +1,6 @@
-// A hash set of packed positions that numbers them in the order they were added;
-// open addressing over 32-bit indices keeps it compact for millions of states.
+// A hash set of packed positions that numbers them in the order they were added.
+// A slot holds 32 bits of the position's hash beside its index, so a probe reads
+// one run of slots and looks at a stored position only when the bits agree.
 #pragma once
 
 #include <cstddef>
@@ -18,21 +19,29 @@ public:
     // Only the first `stride` words of a state are kept (one per snake).
     explicit StateTable(int stride);
 
+    std::uint64_t hashOf(const State& state) const;
+    // Asks the memory for the slots `hash` probes first; insert() comes later.
+    void prefetch(std::uint64_t hash) const;
     // The index of `state`, and whether it was added just now.
     std::pair<std::uint32_t, bool> insert(const State& state);
+    std::pair<std::uint32_t, bool> insert(const State& state, std::uint64_t hash);
     State at(std::uint32_t index) const;
+    const std::uint64_t* wordsAt(std::uint32_t index) const;
     std::size_t size() const { return count; }
 
 private:
-    std::uint64_t hashOf(const std::uint64_t* words) const;
+    // The high half is the hash's own high half, the low half the index.
+    using Slot = std::uint64_t;
+    static constexpr Slot empty = ~Slot{0};
+
     bool equalAt(std::uint32_t index, const State& state) const;
     void grow();
-    void place(std::uint32_t index);
 
     int stride;
     std::size_t count = 0;
+    std::size_t mask;
     std::vector<std::uint64_t> words;
-    std::vector<std::uint32_t> slots;
+    std::vector<Slot> slots;
 };
 
 }  // namespace levels
