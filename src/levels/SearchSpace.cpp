@@ -86,6 +86,21 @@ std::vector<Cell> SearchSpace::cellsOf(const State& state, int snake) const {
     return cells;
 }
 
+Level SearchSpace::levelAt(const Level& level, const State& state) const {
+    Level now = level;
+    now.snakes.clear();
+    for (int snake = 0; snake < count; ++snake) {
+        if (status(state[snake]) == gone) continue;
+        std::vector<Cell> cells = cellsOf(state, snake);
+        if (status(state[snake]) == parked) {
+            now.holes.insert(now.holes.end(), cells.begin(), cells.end());
+        } else {
+            now.snakes.push_back({level.snakes[snake].variant, std::move(cells), 0});
+        }
+    }
+    return now;
+}
+
 void SearchSpace::markSnake(const State& state, int snake, Rows& rows) const {
     Cell cell = headOf(state, snake);
     mark(rows, cell);

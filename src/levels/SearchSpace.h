@@ -36,6 +36,9 @@ public:
     // cannot turn through it), so this is at least its head's distance.
     int soloSteps(int snake, std::uint64_t word) const;
     Cell headOf(const State& state, int snake) const;
+    // `level` (the one this space was made from) as it stands in `state`: snakes
+    // gone are dropped, snakes parked on an exit-left cell turned into holes.
+    Level levelAt(const Level& level, const State& state) const;
     std::vector<Cell> cellsOf(const State& state, int snake) const;
     static std::uint64_t status(std::uint64_t word) { return word & statusMask; }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <map>
 #include <random>
 #include <string>
@@ -263,6 +264,43 @@ TEST(HintSolver, GroupsOfAWinnableLevelAllGetOut) {
     EXPECT_FALSE(HintSolver::lostByGroup(level, states));
     EXPECT_GT(states, 0u);
     EXPECT_EQ(HintSolver(Solver::defaultStateLimit).solve(level).par, Solver().solve(level).par);
+}
+
+// From positions a player can reach in the pack, the first step the hints
+// give leads to a position exactly one step nearer the end.
+TEST(HintSolver, FirstStepIsOnAShortestSolutionFromPackPositions) {
+    std::mt19937 random(11);
+    int checked = 0;
+    for (int number = 100; number <= 275; number += 7) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/levels/%03d.level", number);
+        const Level level = LevelReader::readFile(SNAKEGRID_SOURCE_DIR + std::string(name));
+        const SearchSpace space(level);
+        State state = space.start();
+        const int steps = static_cast<int>(random() % 8);
+        for (int step = 0; step < steps && !space.won(state); ++step) {
+            std::vector<State> moves;
+            space.forEachMove(state, [&](const State& next, int, Side) { moves.push_back(next); });
+            if (moves.empty()) break;
+            state = moves[random() % moves.size()];
+        }
+        const Level now = space.levelAt(level, state);
+        const SolveResult hint = HintSolver(200'000).solve(now);
+        if (!hint.solved() || hint.steps.empty()) continue;
+        const SearchSpace nowSpace(now);
+        State next{};
+        nowSpace.forEachMove(nowSpace.start(), [&](const State& candidate, int snake, Side side) {
+            if (snake == hint.steps[0].snake &&
+                neighbour(nowSpace.headOf(nowSpace.start(), snake), side) == hint.steps[0].cell) {
+                next = candidate;
+            }
+        });
+        const SolveResult rest = Solver().solve(nowSpace.levelAt(now, next));
+        ASSERT_TRUE(rest.solved()) << number;
+        EXPECT_EQ(rest.par, hint.par - 1) << number;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
 }
 
 }  // namespace

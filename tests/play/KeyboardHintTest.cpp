@@ -5,15 +5,20 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
 #include "board/GameManager.h"
 #include "board/SnakeClass.h"
 #include "engine/Animator.h"
+#include "engine/BackgroundTasks.h"
 #include "engine/Look.h"
 #include "engine/TextLabel.h"
+#include "levels/LevelReader.h"
+#include "levels/Solver.h"
 #include "play/HintGiver.h"
+#include "play/ParCache.h"
 #include "play/PlayBar.h"
 #include "play/PlayHistory.h"
 #include "support/GameFixture.h"
@@ -133,9 +138,12 @@ TEST(KeyboardPlay, NothingStepsWhilePaused) {
 
 class HintedPack : public ::testing::TestWithParam<int> {};
 
+// Every hint is a first step of a shortest solution: followed from the start
+// they win in par moves.
 TEST_P(HintedPack, FollowingTheHintsWinsTheLevel) {
     GameFixture game(packLevel(GetParam()), GetParam());
     EXPECT_TRUE(playByHints(game, 200)) << "level " << GetParam();
+    EXPECT_EQ(PlayHistory::instance->moves(), PlayBar::instance->par()) << "level " << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, HintedPack,
@@ -223,6 +231,76 @@ TEST(Par, ALevelBeyondTheFrameBudgetGetsItsParOffTheFrameLoop) {
     EXPECT_EQ(PlayBar::instance->par(), 62);
     game.frames(1);
     EXPECT_EQ(counter->text, "0 moves · par 62");
+}
+
+// A level is solved once per content: a restart after its par is known starts
+// no search and shows the par from the first frame.
+TEST(Par, ARestartFindsTheParKept) {
+    std::string text = packLevel(181);
+    const std::string from = "snake 5 3,8 4,8 4,7 4,6";
+    text.replace(text.find(from), from.size(), "snake 5 2,8 3,8 4,8 4,7");
+    ParCache::clear();
+    GameFixture game(text, 181);
+    for (int frame = 0; frame < 20000 && PlayBar::instance->par() == 0; ++frame) {
+        game.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(PlayBar::instance->par(), 62);
+    ASSERT_TRUE(game.click("RestartButton"));
+    game.frames(1);
+    EXPECT_FALSE(PlayBar::instance->solvingPar());
+    EXPECT_EQ(engine::BackgroundTasks::onThisThread().inFlight(), 0u);
+    EXPECT_EQ(PlayBar::instance->par(), 62);
+    EXPECT_EQ(game.component<engine::TextLabel>("Canvas/MoveCounter")->text, "0 moves · par 62");
+}
+
+// Five snakes on 8x11: two of them face each other in a corridor and can never
+// pass, so the par's search walks the others' whole field up to its limit.
+const char* endlessPar = R"(snakegrid-level 1
+size 8 11
+exit 7,10 up
+hole 1,1
+hole 2,1
+hole 3,1
+hole 4,1
+hole 5,1
+hole 6,1
+snake 1 3,0 2,0 1,0
+snake 2 4,0 5,0 6,0
+snake 3 0,3 0,4 0,5
+snake 4 3,6 3,7 3,8
+snake 5 6,3 6,4 6,5 6,6
+)";
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Leaving a level, by a restart or for home, stops its par's search at once
+// instead of waiting for it: both take a small part of what the search needs.
+TEST(Par, LeavingStopsTheParSearch) {
+    ParCache::clear();
+    const double search = secondsOf(
+        [] { levels::Solver().solve(levels::LevelReader::parse(endlessPar, "endless.level")); });
+    GameFixture game(endlessPar, 4);
+    ASSERT_TRUE(PlayBar::instance->solvingPar());
+    const double restart = secondsOf([&] {
+        ASSERT_TRUE(game.click("RestartButton"));
+        game.frames(1);
+    });
+    // Stopped, the search gave nothing to keep: the new start searches again.
+    ASSERT_TRUE(PlayBar::instance->solvingPar());
+    const double home = secondsOf([&] {
+        ASSERT_TRUE(game.click("PauseButton"));
+        ASSERT_TRUE(game.click("HomeButton"));
+        game.frames(1);
+    });
+    EXPECT_EQ(game.scene().name(), "Loading");
+    EXPECT_EQ(engine::BackgroundTasks::onThisThread().inFlight(), 0u);
+    EXPECT_LT(restart, search / 4) << "search " << search << " s";
+    EXPECT_LT(home, search / 4) << "search " << search << " s";
 }
 
 }  // namespace
