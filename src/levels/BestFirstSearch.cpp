@@ -9,6 +9,9 @@ namespace {
 
 // Every how many expansions a stop is looked for.
 constexpr std::size_t stopCheckEvery = 1024;
+// Room set aside at the start, at most (it is taken from the memory only as
+// positions come); a search past it grows its arrays as they fill.
+constexpr std::size_t reservedStates = std::size_t{1} << 24;
 
 }  // namespace
 
@@ -18,7 +21,10 @@ BestFirstSearch::BestFirstSearch(const SearchSpace& space, std::size_t stateLimi
       stateLimit(std::max<std::size_t>(stateLimit, 1)),
       stop(std::move(stop)),
       table(space.snakeCount()),
-      solo(space) {}
+      solo(space) {
+    table.reserve(std::min(this->stateLimit, reservedStates));
+    nodes.reserve(std::min(this->stateLimit, reservedStates));
+}
 
 BestFirstSearch::Outcome BestFirstSearch::run() {
     table.insert(space.start());
@@ -83,6 +89,12 @@ void BestFirstSearch::expand(std::uint32_t index) {
         step.side = side;
         table.prefetch(step.hash);
     });
+    // A step that may lead to a stored position: that position and its node are
+    // fetched too before any step is taken.
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t seen = table.candidate(steps[i].hash);
+        if (seen != StateTable::none) __builtin_prefetch(&nodes[seen]);
+    }
     for (std::size_t i = 0; i < count && !full && goal == StateTable::none; ++i) {
         reach(steps[i], state, index);
     }

@@ -7,6 +7,7 @@
 #include <stop_token>
 #include <vector>
 
+#include "levels/PageAllocator.h"
 #include "levels/SearchSpace.h"
 #include "levels/Side.h"
 #include "levels/SoloSteps.h"
@@ -63,7 +64,7 @@ private:
     std::stop_token stop;
     StateTable table;
     SoloSteps solo;
-    std::vector<Node> nodes;
+    std::vector<Node, PageAllocator<Node>> nodes;
     std::vector<Bucket> buckets;
     std::uint32_t goal = StateTable::none;
     bool full = false;
