@@ -100,6 +100,10 @@ Figures sweep(const std::vector<Position>& positions) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         figures.seconds.push_back(seconds);
+        if (seconds > figures.worst) {
+            figures.worst = seconds;
+            figures.worstLevel = position.level;
+        }
         figures.gaveUp += result.outcome == levels::SolveResult::Outcome::GaveUp ? 1 : 0;
         figures.lost += result.outcome == levels::SolveResult::Outcome::Unsolvable ? 1 : 0;
         figures.over16 += seconds > 0.016 ? 1 : 0;

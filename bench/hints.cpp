@@ -1,6 +1,7 @@
 // The hint search's cost in the frame that asks: a shortest solution from the
-// hardest starts of the pack, and a search that runs into the frame's state
-// budget and is handed off the frame loop (the most a frame ever spends).
+// hardest starts of the pack, a search that runs into the frame's state
+// budget and is handed off the frame loop (the most a frame ever spends), and
+// a position that once needed the worker.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -29,12 +30,27 @@ void HintFromHardestStart(benchmark::State& state) {
 }
 BENCHMARK(HintFromHardestStart)->Arg(118)->Arg(184)->Arg(177)->Unit(benchmark::kMillisecond);
 
-// Level 181 after its first hinted step needs about 220 000 positions.
+// Two snakes that can never pass each other in a corridor, three more roaming
+// a wide field: the plain search stores positions up to any budget. This is
+// the most the frame spends on a search before it hands it off.
+const char* endless = R"(snakegrid-level 1
+size 8 11
+exit 7,10 up
+hole 1,1
+hole 2,1
+hole 3,1
+hole 4,1
+hole 5,1
+hole 6,1
+snake 1 3,0 2,0 1,0
+snake 2 4,0 5,0 6,0
+snake 3 0,3 0,4 0,5
+snake 4 3,6 3,7 3,8
+snake 5 6,3 6,4 6,5 6,6
+)";
+
 void HintGivingUpAtTheFrameBudget(benchmark::State& state) {
-    levels::Level level = packLevel(181);
-    for (levels::LevelSnake& snake : level.snakes) {
-        if (snake.variant == 5) snake.cells = {{2, 8}, {3, 8}, {4, 8}, {4, 7}};
-    }
+    const levels::Level level = levels::LevelReader::parse(endless, "endless.level");
     const levels::Solver solver(HintGiver::frameStateBudget);
     for (auto _ : state) {
         const levels::SolveResult result = solver.solve(level);
@@ -45,6 +61,8 @@ void HintGivingUpAtTheFrameBudget(benchmark::State& state) {
 }
 BENCHMARK(HintGivingUpAtTheFrameBudget)->Unit(benchmark::kMillisecond);
 
+// Level 181 after its first hinted step (about 220 000 positions with the
+// plain head-distance estimate, a few thousand with the own-body one).
 void HintOffTheFrameLoop(benchmark::State& state) {
     levels::Level level = packLevel(181);
     for (levels::LevelSnake& snake : level.snakes) {

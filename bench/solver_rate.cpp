@@ -1,12 +1,13 @@
 // The solver's rate (positions stored per second) as its table grows to 8
 // million positions, beside a plain std::unordered_set filled with the same
 // kind of positions by a breadth-first walk of the same level, on the same
-// core. Three rounds each: the minimum, median and maximum rate.
+// core. Three rounds each: the minimum, median and maximum rate, by the
+// thread's processor time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -50,10 +51,17 @@ struct StateHash {
     }
 };
 
+// The thread's own processor time: on a shared machine the time it waited for
+// a core is not the work's.
 double secondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const double start = now();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return now() - start;
 }
 
 void reportRounds(benchmark::State& state, std::vector<double> rates) {

@@ -1,5 +1,6 @@
 #include "levels/HintSolver.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "levels/Solver.h"
@@ -12,7 +13,11 @@ bool groupLost(const Level& level, const std::vector<std::size_t>& group, std::s
     Level alone = level;
     alone.snakes.clear();
     for (const std::size_t snake : group) alone.snakes.push_back(level.snakes[snake]);
-    const SolveResult result = Solver(HintSolver::groupStateLimit).solve(alone);
+    const std::size_t limit =
+        std::min(HintSolver::groupStateLimit,
+                 HintSolver::groupsStateLimit - std::min(states, HintSolver::groupsStateLimit));
+    if (limit == 0) return false;
+    const SolveResult result = Solver(limit).solve(alone);
     states += result.states;
     return result.outcome == SolveResult::Outcome::Unsolvable;
 }

@@ -13,8 +13,10 @@ namespace levels {
 
 class HintSolver {
 public:
-    // Positions one group of snakes may store while it is tried on its own.
+    // Positions one group of snakes may store while it is tried on its own, and
+    // all the groups of one position together.
     static constexpr std::size_t groupStateLimit = 4096;
+    static constexpr std::size_t groupsStateLimit = 16384;
 
     explicit HintSolver(std::size_t stateLimit);
 
