@@ -10,6 +10,7 @@
 #include "levels/LevelReader.h"
 #include "levels/Solver.h"
 #include "play/HintGiver.h"
+#include "support/CorridorLevel.h"
 
 namespace {
 
@@ -30,27 +31,12 @@ void HintFromHardestStart(benchmark::State& state) {
 }
 BENCHMARK(HintFromHardestStart)->Arg(118)->Arg(184)->Arg(177)->Unit(benchmark::kMillisecond);
 
-// Two snakes that can never pass each other in a corridor, three more roaming
-// a wide field: the plain search stores positions up to any budget. This is
-// the most the frame spends on a search before it hands it off.
-const char* endless = R"(snakegrid-level 1
-size 8 11
-exit 7,10 up
-hole 1,1
-hole 2,1
-hole 3,1
-hole 4,1
-hole 5,1
-hole 6,1
-snake 1 3,0 2,0 1,0
-snake 2 4,0 5,0 6,0
-snake 3 0,3 0,4 0,5
-snake 4 3,6 3,7 3,8
-snake 5 6,3 6,4 6,5 6,6
-)";
+// The corridor level: the plain search stores positions up to any budget.
+// This is the most the frame spends on a search before it hands it off.
 
 void HintGivingUpAtTheFrameBudget(benchmark::State& state) {
-    const levels::Level level = levels::LevelReader::parse(endless, "endless.level");
+    const levels::Level level =
+        levels::LevelReader::parse(support::corridorLevel, "corridor.level");
     const levels::Solver solver(HintGiver::frameStateBudget);
     for (auto _ : state) {
         const levels::SolveResult result = solver.solve(level);

@@ -16,28 +16,11 @@
 #include "levels/LevelReader.h"
 #include "levels/SearchSpace.h"
 #include "levels/Solver.h"
+#include "support/CorridorLevel.h"
 
 namespace {
 
 using levels::State;
-
-// Two snakes face each other in a corridor and never pass; the three others
-// roam a wide field, so the search stores positions up to any limit.
-const char* endless = R"(snakegrid-level 1
-size 8 11
-exit 7,10 up
-hole 1,1
-hole 2,1
-hole 3,1
-hole 4,1
-hole 5,1
-hole 6,1
-snake 1 3,0 2,0 1,0
-snake 2 4,0 5,0 6,0
-snake 3 0,3 0,4 0,5
-snake 4 3,6 3,7 3,8
-snake 5 6,3 6,4 6,5 6,6
-)";
 
 // A good mix of all the words, as the solver's own table uses.
 struct StateHash {
@@ -64,68 +47,62 @@ double secondsOf(const std::function<void()>& work) {
     return now() - start;
 }
 
-void reportRounds(benchmark::State& state, std::vector<double> rates) {
-    std::sort(rates.begin(), rates.end());
-    state.counters["min_Mps"] = rates.front() / 1e6;
-    state.counters["median_Mps"] = rates[rates.size() / 2] / 1e6;
-    state.counters["max_Mps"] = rates.back() / 1e6;
+// Three rounds of `round` (which stores positions and says how many): the
+// minimum, median and maximum rate.
+void measureRounds(benchmark::State& state, const std::function<std::size_t()>& round) {
+    for (auto _ : state) {
+        std::vector<double> rates;
+        for (int i = 0; i < 3; ++i) {
+            std::size_t states = 0;
+            const double seconds = secondsOf([&] { states = round(); });
+            rates.push_back(static_cast<double>(states) / seconds);
+        }
+        std::sort(rates.begin(), rates.end());
+        state.counters["min_Mps"] = rates.front() / 1e6;
+        state.counters["median_Mps"] = rates[rates.size() / 2] / 1e6;
+        state.counters["max_Mps"] = rates.back() / 1e6;
+    }
+}
+
+// Table sizes from a quarter of a million to eight million positions.
+void tableSizes(benchmark::internal::Benchmark* bench) {
+    for (const long size : {250'000L, 1'000'000L, 2'000'000L, 4'000'000L, 8'000'000L}) {
+        bench->Arg(size);
+    }
+    bench->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+levels::Level corridor() {
+    return levels::LevelReader::parse(support::corridorLevel, "corridor.level");
 }
 
 void SolverRate(benchmark::State& state) {
-    const levels::Level level = levels::LevelReader::parse(endless, "endless.level");
+    const levels::Level level = corridor();
     const auto limit = static_cast<std::size_t>(state.range(0));
-    for (auto _ : state) {
-        std::vector<double> rates;
-        for (int round = 0; round < 3; ++round) {
-            std::size_t states = 0;
-            const double seconds =
-                secondsOf([&] { states = levels::Solver(limit).solve(level).states; });
-            if (states != limit) state.SkipWithError("the search ended before its limit");
-            rates.push_back(static_cast<double>(states) / seconds);
-        }
-        reportRounds(state, rates);
-    }
+    measureRounds(state, [&] {
+        const std::size_t states = levels::Solver(limit).solve(level).states;
+        if (states != limit) state.SkipWithError("the search ended before its limit");
+        return states;
+    });
 }
-BENCHMARK(SolverRate)
-    ->Arg(250'000)
-    ->Arg(1'000'000)
-    ->Arg(2'000'000)
-    ->Arg(4'000'000)
-    ->Arg(8'000'000)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(SolverRate)->Apply(tableSizes);
 
 // The peer: the same positions, one insert each into a std::unordered_set.
 void UnorderedSetRate(benchmark::State& state) {
-    const levels::Level level = levels::LevelReader::parse(endless, "endless.level");
+    const levels::Level level = corridor();
     const levels::SearchSpace space(level);
     const auto limit = static_cast<std::size_t>(state.range(0));
-    for (auto _ : state) {
-        std::vector<double> rates;
-        for (int round = 0; round < 3; ++round) {
-            std::unordered_set<State, StateHash> seen;
-            std::vector<State> queue;
-            const double seconds = secondsOf([&] {
-                seen.insert(space.start());
-                queue.push_back(space.start());
-                for (std::size_t head = 0; head < queue.size() && seen.size() < limit; ++head) {
-                    space.forEachMove(queue[head], [&](const State& next, int, levels::Side) {
-                        if (seen.size() < limit && seen.insert(next).second) queue.push_back(next);
-                    });
-                }
+    measureRounds(state, [&] {
+        std::unordered_set<State, StateHash> seen{space.start()};
+        std::vector<State> queue{space.start()};
+        for (std::size_t head = 0; head < queue.size() && seen.size() < limit; ++head) {
+            space.forEachMove(queue[head], [&](const State& next, int, levels::Side) {
+                if (seen.size() < limit && seen.insert(next).second) queue.push_back(next);
             });
-            rates.push_back(static_cast<double>(seen.size()) / seconds);
         }
-        reportRounds(state, rates);
-    }
+        return seen.size();
+    });
 }
-BENCHMARK(UnorderedSetRate)
-    ->Arg(250'000)
-    ->Arg(1'000'000)
-    ->Arg(2'000'000)
-    ->Arg(4'000'000)
-    ->Arg(8'000'000)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(UnorderedSetRate)->Apply(tableSizes);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "levels/SearchSpace.h"
 #include "levels/Solver.h"
 #include "levels/StateTable.h"
+#include "support/CorridorLevel.h"
 
 namespace levels {
 namespace {
@@ -226,27 +227,10 @@ TEST(Solver, AStopEndsTheSearchAsAGiveUp) {
     EXPECT_TRUE(Solver().solve(level, std::stop_source().get_token()).solved());
 }
 
-// Two snakes face each other in a one-cell corridor open at both ends and can
-// never pass, though each alone could go out its own way; three more have a
-// wide field of their own, so the whole position has a great many follow-ups
-// while the two alone are lost at once.
-const char* deadlock = R"(size 8 11
-exit 7,10 up
-hole 1,1
-hole 2,1
-hole 3,1
-hole 4,1
-hole 5,1
-hole 6,1
-snake 1 3,0 2,0 1,0
-snake 2 4,0 5,0 6,0
-snake 3 0,3 0,4 0,5
-snake 4 3,6 3,7 3,8
-snake 5 6,3 6,4 6,5 6,6
-)";
-
+// The corridor's two snakes alone are lost at once, while the whole position
+// has a great many follow-ups.
 TEST(HintSolver, APairThatCannotPassMakesThePositionLost) {
-    const Level level = levelOf(deadlock);
+    const Level level = LevelReader::parse(support::corridorLevel, "corridor.level");
     std::size_t states = 0;
     EXPECT_TRUE(HintSolver::lostByGroup(level, states));
     EXPECT_LT(states, 100u);

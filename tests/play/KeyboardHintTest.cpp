@@ -21,6 +21,7 @@
 #include "play/ParCache.h"
 #include "play/PlayBar.h"
 #include "play/PlayHistory.h"
+#include "support/CorridorLevel.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -216,61 +217,57 @@ TEST(Hints, ASearchBeyondTheFrameBudgetFinishesLater) {
     EXPECT_TRUE(game.object("PlayAids/HintArrow")->activeSelf());
 }
 
-// A level beyond the frame's budget gets its par from the worker, and the
-// move counter shows it once it is known.
-TEST(Par, ALevelBeyondTheFrameBudgetGetsItsParOffTheFrameLoop) {
-    std::string text = packLevel(181);
-    const std::string from = "snake 5 3,8 4,8 4,7 4,6";
-    text.replace(text.find(from), from.size(), "snake 5 2,8 3,8 4,8 4,7");
-    GameFixture game(text, 181);
-    auto* counter = game.component<engine::TextLabel>("Canvas/MoveCounter");
+// Level 203 a few dozen steps on: its start needs about 213,000 stored
+// positions, more than the frame's budget.
+const char* beyondTheFrame = R"(snakegrid-level 1
+size 8 10
+hole 4,5
+hole 5,3
+hole 2,8
+hole 2,3
+exit 5,0 down
+snake 1 7,8 7,9 6,9 6,8 6,7
+snake 2 2,9 3,9 4,9 5,9 5,8 5,7 5,6 4,6 3,6 3,5
+snake 3 5,4 4,4 3,4 2,4 2,5 2,6 2,7 1,7 1,6
+snake 4 6,5 6,6 7,6 7,5 7,4 7,3 7,2 6,2 5,2 5,1
+snake 5 1,5 1,4 0,4 0,5 0,6 0,7 0,8 0,9 1,9
+)";
+
+void waitForPar(GameFixture& game) {
     for (int frame = 0; frame < 20000 && PlayBar::instance->par() == 0; ++frame) {
         game.frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_EQ(PlayBar::instance->par(), 62);
+}
+
+// A level beyond the frame's budget gets its par from the worker, and the
+// move counter shows it once it is known.
+TEST(Par, ALevelBeyondTheFrameBudgetGetsItsParOffTheFrameLoop) {
+    ParCache::clear();
+    GameFixture game(beyondTheFrame, 4);
+    EXPECT_TRUE(PlayBar::instance->solvingPar());
+    auto* counter = game.component<engine::TextLabel>("Canvas/MoveCounter");
+    waitForPar(game);
+    EXPECT_EQ(PlayBar::instance->par(), 59);
     game.frames(1);
-    EXPECT_EQ(counter->text, "0 moves · par 62");
+    EXPECT_EQ(counter->text, "0 moves · par 59");
 }
 
 // A level is solved once per content: a restart after its par is known starts
 // no search and shows the par from the first frame.
 TEST(Par, ARestartFindsTheParKept) {
-    std::string text = packLevel(181);
-    const std::string from = "snake 5 3,8 4,8 4,7 4,6";
-    text.replace(text.find(from), from.size(), "snake 5 2,8 3,8 4,8 4,7");
     ParCache::clear();
-    GameFixture game(text, 181);
-    for (int frame = 0; frame < 20000 && PlayBar::instance->par() == 0; ++frame) {
-        game.frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(PlayBar::instance->par(), 62);
+    GameFixture game(beyondTheFrame, 4);
+    ASSERT_TRUE(PlayBar::instance->solvingPar());
+    waitForPar(game);
+    ASSERT_EQ(PlayBar::instance->par(), 59);
     ASSERT_TRUE(game.click("RestartButton"));
     game.frames(1);
     EXPECT_FALSE(PlayBar::instance->solvingPar());
     EXPECT_EQ(engine::BackgroundTasks::onThisThread().inFlight(), 0u);
-    EXPECT_EQ(PlayBar::instance->par(), 62);
-    EXPECT_EQ(game.component<engine::TextLabel>("Canvas/MoveCounter")->text, "0 moves · par 62");
+    EXPECT_EQ(PlayBar::instance->par(), 59);
+    EXPECT_EQ(game.component<engine::TextLabel>("Canvas/MoveCounter")->text, "0 moves · par 59");
 }
-
-// Five snakes on 8x11: two of them face each other in a corridor and can never
-// pass, so the par's search walks the others' whole field up to its limit.
-const char* endlessPar = R"(snakegrid-level 1
-size 8 11
-exit 7,10 up
-hole 1,1
-hole 2,1
-hole 3,1
-hole 4,1
-hole 5,1
-hole 6,1
-snake 1 3,0 2,0 1,0
-snake 2 4,0 5,0 6,0
-snake 3 0,3 0,4 0,5
-snake 4 3,6 3,7 3,8
-snake 5 6,3 6,4 6,5 6,6
-)";
 
 double secondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -278,13 +275,17 @@ double secondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Leaving a level, by a restart or for home, stops its par's search at once
+// Five snakes on 8x11, two of them stuck for good in the corridor: the par's
+// search walks the others' field up to its limit. Leaving a level, by a
+// restart or for home, stops that search at once
 // instead of waiting for it: both take a small part of what the search needs.
 TEST(Par, LeavingStopsTheParSearch) {
     ParCache::clear();
-    const double search = secondsOf(
-        [] { levels::Solver().solve(levels::LevelReader::parse(endlessPar, "endless.level")); });
-    GameFixture game(endlessPar, 4);
+    const double search = secondsOf([] {
+        levels::Solver().solve(
+            levels::LevelReader::parse(support::corridorLevel, "corridor.level"));
+    });
+    GameFixture game(support::corridorLevel, 4);
     ASSERT_TRUE(PlayBar::instance->solvingPar());
     const double restart = secondsOf([&] {
         ASSERT_TRUE(game.click("RestartButton"));
