@@ -275,6 +275,31 @@ double secondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Once the par's solution is known, each position along it has its hint in
+// the frame that asks, with no search, though a search from there needs far
+// more than the frame's budget.
+TEST(Hints, PositionsOnTheParsSolutionNeedNoSearch) {
+    ParCache::clear();
+    GameFixture game(beyondTheFrame, 4);
+    waitForPar(game);
+    ASSERT_EQ(PlayBar::instance->par(), 59);
+    engine::SceneObject* arrow = game.object("PlayAids/HintArrow");
+    for (int step = 0; step < 3; ++step) {
+        game.tapKey(Key::H);
+        EXPECT_FALSE(HintGiver::instance->searching()) << "step " << step;
+        ASSERT_TRUE(arrow->activeSelf()) << "step " << step;
+        const glm::vec3 head = arrow->position();
+        for (int variant = 1; variant <= 5; ++variant) {
+            const glm::vec3 own = game.position("Snake" + std::to_string(variant));
+            if (std::abs(own.x - head.x) < 0.1f && std::abs(own.y - head.y) < 0.1f) {
+                game.tapKey(static_cast<Key>(static_cast<int>(Key::Digit0) + variant));
+            }
+        }
+        game.tapKey(sideKeys[engine::Look::of(*arrow)->variant]);
+        ASSERT_EQ(PlayHistory::instance->moves(), step + 1);
+    }
+}
+
 // Five snakes on 8x11, two of them stuck for good in the corridor: the par's
 // search walks the others' field up to its limit. Leaving a level, by a
 // restart or for home, stops that search at once
