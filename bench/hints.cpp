@@ -1,6 +1,7 @@
 // The hint search's cost in the frame that asks: a shortest solution from the
-// hardest starts of the pack, and a search that runs into the frame's state
-// budget and is handed off the frame loop (the most a frame ever spends).
+// hardest starts of the pack, a search that runs into the frame's state
+// budget and is handed off the frame loop (the most a frame ever spends), and
+// a position that once needed the worker.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "levels/LevelReader.h"
 #include "levels/Solver.h"
 #include "play/HintGiver.h"
+#include "support/CorridorLevel.h"
 
 namespace {
 
@@ -29,12 +31,12 @@ void HintFromHardestStart(benchmark::State& state) {
 }
 BENCHMARK(HintFromHardestStart)->Arg(118)->Arg(184)->Arg(177)->Unit(benchmark::kMillisecond);
 
-// Level 181 after its first hinted step needs about 220 000 positions.
+// The corridor level: the plain search stores positions up to any budget.
+// This is the most the frame spends on a search before it hands it off.
+
 void HintGivingUpAtTheFrameBudget(benchmark::State& state) {
-    levels::Level level = packLevel(181);
-    for (levels::LevelSnake& snake : level.snakes) {
-        if (snake.variant == 5) snake.cells = {{2, 8}, {3, 8}, {4, 8}, {4, 7}};
-    }
+    const levels::Level level =
+        levels::LevelReader::parse(support::corridorLevel, "corridor.level");
     const levels::Solver solver(HintGiver::frameStateBudget);
     for (auto _ : state) {
         const levels::SolveResult result = solver.solve(level);
@@ -45,6 +47,8 @@ void HintGivingUpAtTheFrameBudget(benchmark::State& state) {
 }
 BENCHMARK(HintGivingUpAtTheFrameBudget)->Unit(benchmark::kMillisecond);
 
+// Level 181 after its first hinted step (about 220 000 positions with the
+// plain head-distance estimate, a few thousand with the own-body one).
 void HintOffTheFrameLoop(benchmark::State& state) {
     levels::Level level = packLevel(181);
     for (levels::LevelSnake& snake : level.snakes) {

@@ -9,8 +9,14 @@ BackgroundTask::BackgroundTask(std::function<void()> work)
     BackgroundTasks::onThisThread().add(*this);
 }
 
+BackgroundTask::BackgroundTask(std::function<void(std::stop_token)> work)
+    : future_(std::async(std::launch::async, std::move(work), stop_.get_token())) {
+    BackgroundTasks::onThisThread().add(*this);
+}
+
 BackgroundTask::~BackgroundTask() {
     BackgroundTasks::onThisThread().remove(*this);
+    stop_.request_stop();
     if (future_.valid()) future_.wait();
 }
 

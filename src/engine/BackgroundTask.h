@@ -2,19 +2,23 @@
 // done() from its frames and reads the work's result only after that. The
 // game itself starts no threads and takes no locks. A task joins the
 // background tasks of the thread that starts it (the frame loop's), and its
-// completion is delivered by the runtime's poll in a frame.
+// completion is delivered by the runtime's poll in a frame. Work that takes a
+// stop token is asked to stop when its task is destroyed, so that dropping a
+// task (leaving a scene) need not wait for work nobody will read.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <future>
+#include <stop_token>
 
 namespace engine {
 
 class BackgroundTask {
 public:
     explicit BackgroundTask(std::function<void()> work);
-    // Waits for the work to end.
+    explicit BackgroundTask(std::function<void(std::stop_token)> work);
+    // Asks the work to stop, then waits for it to end.
     ~BackgroundTask();
     BackgroundTask(const BackgroundTask&) = delete;
     BackgroundTask& operator=(const BackgroundTask&) = delete;
@@ -28,6 +32,7 @@ private:
     bool finished() const;
     bool finishBy(std::chrono::steady_clock::time_point deadline) const;
 
+    std::stop_source stop_;
     std::future<void> future_;
     bool delivered_ = false;
     // Went past the lockstep bound: no frame waits for it any more.

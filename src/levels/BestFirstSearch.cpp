@@ -1,69 +1,138 @@
 #include "levels/BestFirstSearch.h"
 
 #include <algorithm>
+#include <array>
 
 namespace levels {
 
-BestFirstSearch::BestFirstSearch(const SearchSpace& space, std::size_t stateLimit)
-    : space(space), stateLimit(std::max<std::size_t>(stateLimit, 1)), table(space.snakeCount()) {}
+namespace {
+
+// Every how many expansions a stop is looked for.
+constexpr std::size_t stopCheckEvery = 1024;
+// Room set aside at the start, at most (it is taken from the memory only as
+// positions come); a search past it grows its arrays as they fill.
+constexpr std::size_t reservedStates = std::size_t{1} << 24;
+
+}  // namespace
+
+BestFirstSearch::BestFirstSearch(const SearchSpace& space, std::size_t stateLimit,
+                                 std::stop_token stop)
+    : space(space),
+      stateLimit(std::max<std::size_t>(stateLimit, 1)),
+      stop(std::move(stop)),
+      table(space.snakeCount()),
+      solo(space) {
+    table.reserve(std::min(this->stateLimit, reservedStates));
+    nodes.reserve(std::min(this->stateLimit, reservedStates));
+}
 
 BestFirstSearch::Outcome BestFirstSearch::run() {
-    const int estimate = space.estimate(space.start());
     table.insert(space.start());
     nodes.push_back({});
+    if (space.won(space.start())) {
+        goal = 0;
+        return Outcome::Solved;
+    }
+    const int estimate = solo.total(space.start());
     if (estimate < 0) return Outcome::Unsolvable;
     nodes[0].estimate = static_cast<std::uint16_t>(estimate);
     push(0);
     // The estimate never drops by more than one per step, so positions leave the
-    // buckets in order of their total and the first winning one taken is shortest.
+    // buckets in order of their total. A won position found among the steps of
+    // one taken is shortest too: the estimate of the one taken is at least 1.
+    std::size_t expansions = 0;
     for (std::size_t total = 0; total < buckets.size(); ++total) {
-        while (!buckets[total].empty()) {
-            const std::uint32_t index = buckets[total].back();
-            buckets[total].pop_back();
-            if (nodes[index].expanded || nodes[index].cost + nodes[index].estimate != total) {
-                continue;
-            }
-            if (space.won(table.at(index))) {
-                goal = index;
-                return Outcome::Solved;
+        for (std::uint32_t index; (index = pop(total)) != StateTable::none;) {
+            if (expansions++ % stopCheckEvery == 0 && stop.stop_requested()) {
+                return Outcome::GaveUp;
             }
             expand(index);
+            if (goal != StateTable::none) return Outcome::Solved;
             if (full) return Outcome::GaveUp;
         }
     }
     return Outcome::Unsolvable;
 }
 
-void BestFirstSearch::expand(std::uint32_t index) {
-    nodes[index].expanded = true;
-    space.forEachMove(table.at(index), [&](const State& next, int snake, Side side) {
-        if (!full) reach(next, index, snake, side);
-    });
+// The next position of total `total` still due for expansion, or none. Of
+// equal totals the one with the lowest estimate, nearest to a win, goes first.
+std::uint32_t BestFirstSearch::pop(std::size_t total) {
+    Bucket& bucket = buckets[total];
+    for (; bucket.lowest < bucket.byEstimate.size(); ++bucket.lowest) {
+        std::vector<std::uint32_t>& stack = bucket.byEstimate[bucket.lowest];
+        while (!stack.empty()) {
+            const std::uint32_t index = stack.back();
+            stack.pop_back();
+            if (!stack.empty()) {
+                __builtin_prefetch(table.wordsAt(stack.back()));
+                __builtin_prefetch(&nodes[stack.back()]);
+            }
+            const Node& node = nodes[index];
+            if (!node.expanded && node.cost + node.estimate == total) return index;
+        }
+    }
+    return StateTable::none;
 }
 
-void BestFirstSearch::reach(const State& next, std::uint32_t from, int snake, Side side) {
-    const std::uint32_t cost = nodes[from].cost + 1;
-    const auto move = static_cast<std::uint8_t>(snake * 4 + static_cast<int>(side));
-    const auto [index, added] = table.insert(next);
+// The steps are gathered first and their slots asked for, so that the table's
+// memory is on its way while the next ones are worked out.
+void BestFirstSearch::expand(std::uint32_t index) {
+    nodes[index].expanded = true;
+    const State state = table.at(index);
+    std::array<Step, Level::maxSnakes * 4> steps;
+    std::size_t count = 0;
+    space.forEachMove(state, [&](const State& next, int snake, Side side) {
+        Step& step = steps[count++];
+        step.next = next;
+        step.hash = table.hashOf(next);
+        step.snake = snake;
+        step.side = side;
+        table.prefetch(step.hash);
+    });
+    // A step that may lead to a stored position: that position and its node are
+    // fetched too before any step is taken.
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t seen = table.candidate(steps[i].hash);
+        if (seen != StateTable::none) __builtin_prefetch(&nodes[seen]);
+    }
+    for (std::size_t i = 0; i < count && !full && goal == StateTable::none; ++i) {
+        reach(steps[i], state, index);
+    }
+}
+
+void BestFirstSearch::reach(const Step& step, const State& from, std::uint32_t parent) {
+    const std::uint32_t cost = nodes[parent].cost + 1;
+    const auto move = static_cast<std::uint8_t>(step.snake * 4 + static_cast<int>(step.side));
+    const auto [index, added] = table.insert(step.next, step.hash);
     if (added) {
-        const int estimate = space.estimate(next);
-        nodes.push_back({from, cost, static_cast<std::uint16_t>(std::max(estimate, 0)), move});
+        const int before = solo.of(step.snake, from[step.snake]);
+        const int after = solo.of(step.snake, step.next[step.snake]);
+        const int estimate = nodes[parent].estimate - before + after;
+        // A position some snake can never leave is marked done: it is never taken.
+        nodes.push_back(
+            {parent, cost, static_cast<std::uint16_t>(std::max(estimate, 0)), move, after < 0});
         if (table.size() >= stateLimit) full = true;
-        if (estimate >= 0) push(index);
+        if (after < 0) return;
+        if (estimate == 0) goal = index;
+        push(index);
         return;
     }
     Node& node = nodes[index];
     if (node.expanded || cost >= node.cost) return;
-    node.parent = from;
+    node.parent = parent;
     node.cost = cost;
     node.move = move;
     push(index);
 }
 
 void BestFirstSearch::push(std::uint32_t index) {
-    const std::size_t total = nodes[index].cost + nodes[index].estimate;
+    const std::size_t estimate = nodes[index].estimate;
+    const std::size_t total = nodes[index].cost + estimate;
     if (total >= buckets.size()) buckets.resize(total + 1);
-    buckets[total].push_back(index);
+    Bucket& bucket = buckets[total];
+    if (estimate >= bucket.byEstimate.size()) bucket.byEstimate.resize(estimate + 1);
+    bucket.byEstimate[estimate].push_back(index);
+    bucket.lowest = std::min(bucket.lowest, estimate);
 }
 
 std::vector<std::uint32_t> BestFirstSearch::path() const {

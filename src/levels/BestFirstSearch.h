@@ -1,13 +1,16 @@
-// A* over the positions of a SearchSpace with the sum of the snakes' distances to
-// an exit as estimate; finds a shortest winning sequence or proves there is none.
+// A* over the positions of a SearchSpace with the sum of the snakes' own fewest
+// steps out as estimate; finds a shortest winning sequence or proves there is none.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
+#include "levels/PageAllocator.h"
 #include "levels/SearchSpace.h"
 #include "levels/Side.h"
+#include "levels/SoloSteps.h"
 #include "levels/StateTable.h"
 
 namespace levels {
@@ -20,7 +23,8 @@ public:
     };
     enum class Outcome { Solved, Unsolvable, GaveUp };
 
-    BestFirstSearch(const SearchSpace& space, std::size_t stateLimit);
+    // A stop asked for through `stop` ends the run as if the limit were reached.
+    BestFirstSearch(const SearchSpace& space, std::size_t stateLimit, std::stop_token stop = {});
 
     Outcome run();
     // The moves from the start to the winning position, after a Solved run.
@@ -37,17 +41,31 @@ private:
         std::uint8_t move = 0;
         bool expanded = false;
     };
+    // The positions of one total, by estimate.
+    struct Bucket {
+        std::vector<std::vector<std::uint32_t>> byEstimate;
+        std::size_t lowest = 0;
+    };
+    struct Step {
+        State next;
+        std::uint64_t hash;
+        int snake;
+        Side side;
+    };
 
+    std::uint32_t pop(std::size_t total);
     void expand(std::uint32_t index);
-    void reach(const State& next, std::uint32_t from, int snake, Side side);
+    void reach(const Step& step, const State& from, std::uint32_t parent);
     void push(std::uint32_t index);
     std::vector<std::uint32_t> path() const;
 
     const SearchSpace& space;
     std::size_t stateLimit;
+    std::stop_token stop;
     StateTable table;
-    std::vector<Node> nodes;
-    std::vector<std::vector<std::uint32_t>> buckets;
+    SoloSteps solo;
+    std::vector<Node, PageAllocator<Node>> nodes;
+    std::vector<Bucket> buckets;
     std::uint32_t goal = StateTable::none;
     bool full = false;
 };

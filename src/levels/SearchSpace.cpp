@@ -34,13 +34,21 @@ SearchSpace::SearchSpace(const Level& level)
       exit(level.exit) {
     for (const Cell hole : level.holes) mark(holeRows, hole);
     for (const Cell cell : level.exitLeft) mark(exitLeftRows, cell);
+    exitRows = exitLeftRows;
+    mark(exitRows, exit);
+    const std::uint64_t rowMask = width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1;
+    for (int y = 0; y < height; ++y) openRows[y] = rowMask & ~holeRows[y];
+    computeDistances(level, holeRows, distance);
     for (int snake = 0; snake < count; ++snake) {
         const std::vector<Cell>& cells = level.snakes[snake].cells;
         moving[snake] = std::min(static_cast<int>(cells.size()), movingCells);
         fixedTails[snake].assign(cells.begin() + moving[snake], cells.end());
         startState[snake] = encode(cells, snake);
+        if (fixedTails[snake].empty()) continue;
+        Rows walls = holeRows;
+        for (const Cell tail : fixedTails[snake]) mark(walls, tail);
+        computeDistances(level, walls, ownDistance[snake]);
     }
-    computeDistances(level);
 }
 
 std::uint64_t SearchSpace::encode(const std::vector<Cell>& cells, int snake) const {
@@ -76,6 +84,21 @@ std::vector<Cell> SearchSpace::cellsOf(const State& state, int snake) const {
     }
     cells.insert(cells.end(), fixedTails[snake].begin(), fixedTails[snake].end());
     return cells;
+}
+
+Level SearchSpace::levelAt(const Level& level, const State& state) const {
+    Level now = level;
+    now.snakes.clear();
+    for (int snake = 0; snake < count; ++snake) {
+        if (status(state[snake]) == gone) continue;
+        std::vector<Cell> cells = cellsOf(state, snake);
+        if (status(state[snake]) == parked) {
+            now.holes.insert(now.holes.end(), cells.begin(), cells.end());
+        } else {
+            now.snakes.push_back({level.snakes[snake].variant, std::move(cells), 0});
+        }
+    }
+    return now;
 }
 
 void SearchSpace::markSnake(const State& state, int snake, Rows& rows) const {
@@ -114,14 +137,17 @@ int SearchSpace::estimate(const State& state) const {
     return total;
 }
 
-// Steps from each cell to the nearest exit cell over the bare board: snakes never
-// get there faster, so the sum over the snakes is a sound lower bound.
-void SearchSpace::computeDistances(const Level& level) {
-    distance.assign(Level::maxBoardSize * Level::maxBoardSize, -1);
+// Steps from each cell to the nearest exit cell around `walls`: snakes never get
+// there faster, so the sum over the snakes is a sound lower bound.
+void SearchSpace::computeDistances(const Level& level, const Rows& walls,
+                                   std::vector<int>& steps) const {
+    steps.assign(Level::maxBoardSize * Level::maxBoardSize, -1);
     std::deque<Cell> queue;
-    const auto reach = [&](Cell cell, int steps) {
-        if (!level.onBoard(cell) || distance[indexOf(cell)] >= 0) return;
-        distance[indexOf(cell)] = steps;
+    const auto reach = [&](Cell cell, int count) {
+        if (!level.inside(cell) || ((walls[cell.y] >> cell.x) & 1) || steps[indexOf(cell)] >= 0) {
+            return;
+        }
+        steps[indexOf(cell)] = count;
         queue.push_back(cell);
     };
     reach(level.exit, 0);
@@ -129,8 +155,67 @@ void SearchSpace::computeDistances(const Level& level) {
     while (!queue.empty()) {
         const Cell cell = queue.front();
         queue.pop_front();
-        for (const Side side : allSides) reach(neighbour(cell, side), distance[indexOf(cell)] + 1);
+        for (const Side side : allSides) reach(neighbour(cell, side), steps[indexOf(cell)] + 1);
     }
+}
+
+// The cells of `open` next to a cell of `from`.
+void SearchSpace::spread(const Rows& from, const Rows& open, Rows& to) const {
+    for (int y = 0; y < height; ++y) {
+        std::uint64_t row = (from[y] << 1) | (from[y] >> 1);
+        if (y > 0) row |= from[y - 1];
+        if (y + 1 < height) row |= from[y + 1];
+        to[y] = row & open[y];
+    }
+}
+
+int SearchSpace::nearestExit(const Rows& cells, const std::vector<int>& steps) const {
+    int best = -1;
+    for (int y = 0; y < height; ++y) {
+        for (std::uint64_t row = cells[y]; row != 0; row &= row - 1) {
+            const int to = steps[y * Level::maxBoardSize + __builtin_ctzll(row)];
+            if (to >= 0 && (best < 0 || to < best)) best = to;
+        }
+    }
+    return best;
+}
+
+// Walks the cells the head can stand on after 1, 2, ... steps of its own. The
+// snake's cell k (0 the head) is in the way until the tail has moved past it,
+// for the first `moving - k` steps; the cells the head walks through are not
+// counted, which only makes the bound lower. Once every moving cell is free the
+// rest is the plain distance around the unmoving tail.
+int SearchSpace::soloSteps(int snake, std::uint64_t word) const {
+    if (status(word) != onBoard) return 0;
+    const int cells = moving[snake];
+    const std::vector<int>& steps = fixedTails[snake].empty() ? distance : ownDistance[snake];
+    Rows open = openRows;
+    for (const Cell tail : fixedTails[snake]) open[tail.y] &= ~(std::uint64_t{1} << tail.x);
+    std::array<Cell, movingCells> body;
+    body[0] = cellAt(static_cast<int>((word >> headShift) & headMask));
+    std::uint64_t sides = word >> bodyShift;
+    open[body[0].y] &= ~(std::uint64_t{1} << body[0].x);
+    for (int k = 1; k < cells; ++k, sides >>= 2) {
+        body[k] = neighbour(body[k - 1], static_cast<Side>(sides & 3));
+        open[body[k].y] &= ~(std::uint64_t{1} << body[k].x);
+    }
+    Rows heads{};
+    mark(heads, body[0]);
+    Rows next;
+    for (int step = 1; step <= cells; ++step) {
+        // Before step s the tail has moved s - 1 times: body cell moving - s + 1 is free.
+        if (step >= 2) mark(open, body[cells - step + 1]);
+        spread(heads, open, next);
+        bool any = false;
+        for (int y = 0; y < height; ++y) {
+            if (next[y] & exitRows[y]) return step;
+            any = any || next[y] != 0;
+        }
+        if (!any) return -1;
+        heads = next;
+    }
+    const int rest = nearestExit(heads, steps);
+    return rest < 0 ? -1 : cells + rest;
 }
 
 }  // namespace levels

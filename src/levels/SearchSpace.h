@@ -28,9 +28,17 @@ public:
     int snakeCount() const { return count; }
     const State& start() const { return startState; }
     bool won(const State& state) const;
-    // A lower bound on the steps still needed, or -1 when some snake can never get out.
+    // A lower bound on the steps still needed, or -1 when some snake can never get out:
+    // the sum of the snakes' head distances to an exit over the bare board.
     int estimate(const State& state) const;
+    // The fewest steps `snake`, placed as `word` says, needs to get out with the
+    // board to itself; -1 when it never can. Its own body holds it back (a head
+    // cannot turn through it), so this is at least its head's distance.
+    int soloSteps(int snake, std::uint64_t word) const;
     Cell headOf(const State& state, int snake) const;
+    // `level` (the one this space was made from) as it stands in `state`: snakes
+    // gone are dropped, snakes parked on an exit-left cell turned into holes.
+    Level levelAt(const Level& level, const State& state) const;
     std::vector<Cell> cellsOf(const State& state, int snake) const;
     static std::uint64_t status(std::uint64_t word) { return word & statusMask; }
 
@@ -49,7 +57,9 @@ private:
     std::uint64_t stepped(std::uint64_t word, int snake, Cell target, Side side) const;
     void markSnake(const State& state, int snake, Rows& rows) const;
     void occupancy(const State& state, Rows& rows) const;
-    void computeDistances(const Level& level);
+    void computeDistances(const Level& level, const Rows& walls, std::vector<int>& steps) const;
+    void spread(const Rows& from, const Rows& open, Rows& to) const;
+    int nearestExit(const Rows& cells, const std::vector<int>& steps) const;
 
     int width = 0;
     int height = 0;
@@ -57,9 +67,13 @@ private:
     Cell exit;
     Rows holeRows{};
     Rows exitLeftRows{};
+    Rows exitRows{};
+    Rows openRows{};
     std::array<int, Level::maxSnakes> moving{};
     std::array<std::vector<Cell>, Level::maxSnakes> fixedTails;
     std::vector<int> distance;
+    // Distances with the snake's own unmoving tail as walls (empty: as `distance`).
+    std::array<std::vector<int>, Level::maxSnakes> ownDistance;
     State startState{};
 };
 

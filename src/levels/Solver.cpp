@@ -24,8 +24,12 @@ SolveResult::Outcome outcomeOf(BestFirstSearch::Outcome outcome) {
 Solver::Solver(std::size_t stateLimit) : stateLimit(stateLimit) {}
 
 SolveResult Solver::solve(const Level& level) const {
+    return solve(level, {});
+}
+
+SolveResult Solver::solve(const Level& level, std::stop_token stop) const {
     const SearchSpace space(level);
-    BestFirstSearch search(space, stateLimit);
+    BestFirstSearch search(space, stateLimit, std::move(stop));
     SolveResult result;
     result.outcome = outcomeOf(search.run());
     result.states = search.states();

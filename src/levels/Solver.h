@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <stop_token>
 
 #include "levels/Level.h"
 #include "levels/SolveResult.h"
@@ -17,6 +18,9 @@ public:
 
     // A level without snakes has nothing to win: it is reported solved with par 0.
     SolveResult solve(const Level& level) const;
+    // As solve(level); a stop asked for through `stop` ends the search at once,
+    // reported as if it had reached its limit.
+    SolveResult solve(const Level& level, std::stop_token stop) const;
 
 private:
     std::size_t stateLimit;

@@ -9,8 +9,10 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/TextLabel.h"
+#include "levels/HintSolver.h"
+#include "levels/SearchSpace.h"
 #include "levels/Side.h"
-#include "levels/Solver.h"
+#include "play/ParCache.h"
 #include "play/PlayHistory.h"
 
 namespace {
@@ -30,6 +32,41 @@ levels::Side sideBetween(levels::Cell from, levels::Cell to) {
 }
 
 constexpr const char* lostText = "No way out from here: undo a step";
+
+// What tells two positions of one level apart: the snakes on the board and the
+// holes (those left by parked snakes among them).
+std::string positionKey(const levels::Level& level) {
+    std::vector<std::pair<int, int>> holes;
+    for (const levels::Cell hole : level.holes) holes.emplace_back(hole.x, hole.y);
+    std::sort(holes.begin(), holes.end());
+    std::string key;
+    const auto add = [&key](int value) { key += std::to_string(value) + ','; };
+    for (const levels::LevelSnake& snake : level.snakes) {
+        add(snake.variant);
+        for (const levels::Cell cell : snake.cells) {
+            add(cell.x);
+            add(cell.y);
+        }
+        key += ';';
+    }
+    for (const auto& [x, y] : holes) {
+        add(x);
+        add(y);
+    }
+    return key;
+}
+
+// The position after `step` in `space`, or nothing when it is not a step.
+std::optional<levels::State> after(const levels::SearchSpace& space, const levels::State& state,
+                                   const levels::SolveStep& step) {
+    std::optional<levels::State> next;
+    space.forEachMove(state, [&](const levels::State& candidate, int snake, levels::Side side) {
+        if (snake == step.snake && neighbour(space.headOf(state, snake), side) == step.cell) {
+            next = candidate;
+        }
+    });
+    return next;
+}
 
 }  // namespace
 
@@ -102,28 +139,72 @@ void HintGiver::showHint() {
     const PlayHistory* history = PlayHistory::instance;
     // A board of pieces alone has no snake step to hint.
     if (!history || history->boardLocked() || task_ || level.snakes.empty()) return;
+    if (!startKnown_) {
+        if (const levels::SolveResult* start = ParCache::find(level)) {
+            remember(level, *start);
+            startKnown_ = true;
+        }
+    }
     std::vector<int> snakeOf;
     const std::optional<levels::Level> now = levelAt(level, history->current(), snakeOf);
     if (!now) {
         runtime().log().warning("hint: the snakes' cells cannot be read as a position");
         return;
     }
-    levels::SolveResult result = levels::Solver(stateBudget).solve(*now);
+    if (std::optional<levels::SolveResult> step = known(*now)) {
+        show(*step, snakeOf);
+        return;
+    }
+    levels::SolveResult result = levels::HintSolver(stateBudget).solve(*now);
     if (result.outcome != levels::SolveResult::Outcome::GaveUp) {
+        remember(*now, result);
         show(result, snakeOf);
         return;
     }
     auto shared = std::make_shared<levels::SolveResult>();
-    task_ = std::make_unique<engine::BackgroundTask>(
-        [shared, position = *now] { *shared = levels::Solver().solve(position); });
-    startRoutine(awaitSearch(shared, std::move(snakeOf)));
+    task_ =
+        std::make_unique<engine::BackgroundTask>([shared, position = *now](std::stop_token stop) {
+            *shared = levels::HintSolver(searchStateLimit).solve(position, std::move(stop));
+        });
+    startRoutine(awaitSearch(shared, std::move(snakeOf), *now));
+}
+
+// A position on a solution found before (the par's from the start among them)
+// has its next step at once: the rest of a shortest solution is shortest too.
+std::optional<levels::SolveResult> HintGiver::known(const levels::Level& now) const {
+    const auto found = knownSteps_.find(positionKey(now));
+    if (found == knownSteps_.end()) return std::nullopt;
+    for (std::size_t snake = 0; snake < now.snakes.size(); ++snake) {
+        if (now.snakes[snake].variant != found->second.variant) continue;
+        levels::SolveResult result;
+        result.outcome = levels::SolveResult::Outcome::Solved;
+        result.steps.push_back(
+            {static_cast<int>(snake), found->second.variant, found->second.cell});
+        result.par = 1;
+        return result;
+    }
+    return std::nullopt;
+}
+
+void HintGiver::remember(const levels::Level& now, const levels::SolveResult& result) {
+    if (!result.solved()) return;
+    if (knownSteps_.size() > maxKnownSteps) knownSteps_.clear();
+    const levels::SearchSpace space(now);
+    levels::State state = space.start();
+    for (const levels::SolveStep& step : result.steps) {
+        knownSteps_[positionKey(space.levelAt(now, state))] = {step.variant, step.cell};
+        const std::optional<levels::State> next = after(space, state, step);
+        if (!next) return;
+        state = *next;
+    }
 }
 
 engine::Routine HintGiver::awaitSearch(std::shared_ptr<levels::SolveResult> result,
-                                       std::vector<int> snakeOf) {
+                                       std::vector<int> snakeOf, levels::Level now) {
     const BoardPosition askedFor = PlayHistory::instance->current();
     co_await engine::waitUntil([this] { return task_->done(); });
     task_.reset();
+    remember(now, *result);
     // The player may have moved on while the search ran.
     const PlayHistory* history = PlayHistory::instance;
     if (history && history->current().sameBoard(askedFor)) show(*result, snakeOf);

@@ -3,8 +3,11 @@
 // A position the level can no longer be won from says so and points at Undo.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "levels/Level.h"
@@ -24,6 +27,10 @@ public:
     // as much as the hardest start of the pack needs); a search that needs
     // more goes on off the frame loop.
     static constexpr std::size_t frameStateBudget = 60'000;
+    // Positions a search off the frame loop may store (about 350 MB).
+    static constexpr std::size_t searchStateLimit = 4'000'000;
+    // Positions whose next step is kept, at most, before they are dropped.
+    static constexpr std::size_t maxKnownSteps = 100'000;
 
     // Designer fields: the level as its file reads, the arrow (its look's
     // variant is the side to step to) and the message line.
@@ -58,8 +65,16 @@ public:
                                                 std::vector<int>& snakeOf);
 
 private:
+    // The next step of a shortest solution, for positions on solutions found.
+    struct KnownStep {
+        int variant = 0;
+        levels::Cell cell;
+    };
+
+    std::optional<levels::SolveResult> known(const levels::Level& now) const;
+    void remember(const levels::Level& now, const levels::SolveResult& result);
     engine::Routine awaitSearch(std::shared_ptr<levels::SolveResult> result,
-                                std::vector<int> snakeOf);
+                                std::vector<int> snakeOf, levels::Level now);
     void show(const levels::SolveResult& result, const std::vector<int>& snakeOf);
     void hide();
 
@@ -67,6 +82,8 @@ private:
 
     std::unique_ptr<engine::BackgroundTask> task_;
     std::optional<BoardPosition> shownFor_;
+    std::map<std::string, KnownStep> knownSteps_;
+    bool startKnown_ = false;
     bool lost_ = false;
     // Seconds since the arrow appeared: it pulses (its scale) for a moment,
     // then rests.

@@ -11,6 +11,7 @@
 #include "levels/Solver.h"
 #include "play/HintGiver.h"
 #include "play/LevelRecords.h"
+#include "play/ParCache.h"
 #include "play/PlayHistory.h"
 
 void PlayBar::onDestroy() {
@@ -20,26 +21,36 @@ void PlayBar::onDestroy() {
 PlayBar::PlayBar() = default;
 PlayBar::~PlayBar() = default;
 
-// Within the hints' frame budget the hardest start of the pack is solved at
-// once; a bigger level of someone's own is solved off the frame loop.
+// A level met before in this run has its par at once. Within the hints' frame
+// budget the hardest start of the pack is solved at once; a bigger level of
+// someone's own is solved off the frame loop, and leaving the level (a
+// restart too) stops that search.
 void PlayBar::setUp() {
     contentHash_ = LevelRecords::contentHash(level);
     if (const engine::Scene* scene = runtime().activeScene()) {
         LevelRecords(runtime()).dropIfChanged(scene->buildIndex(), contentHash_);
     }
+    if (const levels::SolveResult* known = ParCache::find(level)) {
+        par_ = known->solved() ? known->par : 0;
+        return;
+    }
     const levels::SolveResult result = levels::Solver(HintGiver::frameStateBudget).solve(level);
     if (result.outcome != levels::SolveResult::Outcome::GaveUp) {
+        ParCache::keep(level, result);
         par_ = result.solved() ? result.par : 0;
         return;
     }
     auto shared = std::make_shared<levels::SolveResult>();
-    parTask_ = std::make_unique<engine::BackgroundTask>(
-        [shared, whole = level] { *shared = levels::Solver().solve(whole); });
+    parTask_ =
+        std::make_unique<engine::BackgroundTask>([shared, whole = level](std::stop_token stop) {
+            *shared = levels::Solver().solve(whole, std::move(stop));
+        });
     parResult_ = shared;
 }
 
 void PlayBar::collectPar() {
     if (!parTask_ || !parTask_->done()) return;
+    ParCache::keep(level, *parResult_);
     par_ = parResult_->solved() ? parResult_->par : 0;
     parTask_.reset();
     parResult_.reset();

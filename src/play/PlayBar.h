@@ -38,6 +38,7 @@ public:
     void tick() override;
 
     int par() const { return par_; }
+    bool solvingPar() const { return parTask_ != nullptr; }
     int stars() const { return stars_; }
 
     static std::string starsText(int stars);

@@ -10,6 +10,7 @@
 
 #include "EngineFixture.h"
 #include "engine/BackgroundTask.h"
+#include "engine/BackgroundTasks.h"
 #include "support/LogLines.h"
 
 namespace engine::test {
@@ -111,6 +112,25 @@ TEST_F(BoundedTaskTest, ATaskPastTheBoundIsAnErrorAndComesInRealTime) {
                   "background task not done within 0.05 s: its result comes in real time"),
               startedOnFrame);
     EXPECT_EQ(errorsLogged(), 1u) << "no frame waits for it again";
+}
+
+// Dropping a task asks its work to stop: a long search ends at once instead
+// of holding the frame loop until it is done.
+TEST_F(RealTimeTaskTest, DroppingATaskStopsItsWork) {
+    start([](Scene&) {});
+    bool stopped = false;
+    auto task = std::make_unique<BackgroundTask>([&stopped](std::stop_token stop) {
+        const auto giveUp = std::chrono::steady_clock::now() + 10s;
+        while (!stop.stop_requested() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(1ms);
+        }
+        stopped = stop.stop_requested();
+    });
+    step();
+    EXPECT_FALSE(task->done());
+    task.reset();
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(BackgroundTasks::onThisThread().inFlight(), 0u);
 }
 
 }  // namespace

@@ -5,17 +5,23 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
 #include "board/GameManager.h"
 #include "board/SnakeClass.h"
 #include "engine/Animator.h"
+#include "engine/BackgroundTasks.h"
 #include "engine/Look.h"
 #include "engine/TextLabel.h"
+#include "levels/LevelReader.h"
+#include "levels/Solver.h"
 #include "play/HintGiver.h"
+#include "play/ParCache.h"
 #include "play/PlayBar.h"
 #include "play/PlayHistory.h"
+#include "support/CorridorLevel.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -133,9 +139,12 @@ TEST(KeyboardPlay, NothingStepsWhilePaused) {
 
 class HintedPack : public ::testing::TestWithParam<int> {};
 
+// Every hint is a first step of a shortest solution: followed from the start
+// they win in par moves.
 TEST_P(HintedPack, FollowingTheHintsWinsTheLevel) {
     GameFixture game(packLevel(GetParam()), GetParam());
     EXPECT_TRUE(playByHints(game, 200)) << "level " << GetParam();
+    EXPECT_EQ(PlayHistory::instance->moves(), PlayBar::instance->par()) << "level " << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, HintedPack,
@@ -208,21 +217,116 @@ TEST(Hints, ASearchBeyondTheFrameBudgetFinishesLater) {
     EXPECT_TRUE(game.object("PlayAids/HintArrow")->activeSelf());
 }
 
-// A level beyond the frame's budget gets its par from the worker, and the
-// move counter shows it once it is known.
-TEST(Par, ALevelBeyondTheFrameBudgetGetsItsParOffTheFrameLoop) {
-    std::string text = packLevel(181);
-    const std::string from = "snake 5 3,8 4,8 4,7 4,6";
-    text.replace(text.find(from), from.size(), "snake 5 2,8 3,8 4,8 4,7");
-    GameFixture game(text, 181);
-    auto* counter = game.component<engine::TextLabel>("Canvas/MoveCounter");
+// Level 203 a few dozen steps on: its start needs about 213,000 stored
+// positions, more than the frame's budget.
+const char* beyondTheFrame = R"(snakegrid-level 1
+size 8 10
+hole 4,5
+hole 5,3
+hole 2,8
+hole 2,3
+exit 5,0 down
+snake 1 7,8 7,9 6,9 6,8 6,7
+snake 2 2,9 3,9 4,9 5,9 5,8 5,7 5,6 4,6 3,6 3,5
+snake 3 5,4 4,4 3,4 2,4 2,5 2,6 2,7 1,7 1,6
+snake 4 6,5 6,6 7,6 7,5 7,4 7,3 7,2 6,2 5,2 5,1
+snake 5 1,5 1,4 0,4 0,5 0,6 0,7 0,8 0,9 1,9
+)";
+
+void waitForPar(GameFixture& game) {
     for (int frame = 0; frame < 20000 && PlayBar::instance->par() == 0; ++frame) {
         game.frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_EQ(PlayBar::instance->par(), 62);
+}
+
+// A level beyond the frame's budget gets its par from the worker, and the
+// move counter shows it once it is known.
+TEST(Par, ALevelBeyondTheFrameBudgetGetsItsParOffTheFrameLoop) {
+    ParCache::clear();
+    GameFixture game(beyondTheFrame, 4);
+    EXPECT_TRUE(PlayBar::instance->solvingPar());
+    auto* counter = game.component<engine::TextLabel>("Canvas/MoveCounter");
+    waitForPar(game);
+    EXPECT_EQ(PlayBar::instance->par(), 59);
     game.frames(1);
-    EXPECT_EQ(counter->text, "0 moves · par 62");
+    EXPECT_EQ(counter->text, "0 moves · par 59");
+}
+
+// A level is solved once per content: a restart after its par is known starts
+// no search and shows the par from the first frame.
+TEST(Par, ARestartFindsTheParKept) {
+    ParCache::clear();
+    GameFixture game(beyondTheFrame, 4);
+    ASSERT_TRUE(PlayBar::instance->solvingPar());
+    waitForPar(game);
+    ASSERT_EQ(PlayBar::instance->par(), 59);
+    ASSERT_TRUE(game.click("RestartButton"));
+    game.frames(1);
+    EXPECT_FALSE(PlayBar::instance->solvingPar());
+    EXPECT_EQ(engine::BackgroundTasks::onThisThread().inFlight(), 0u);
+    EXPECT_EQ(PlayBar::instance->par(), 59);
+    EXPECT_EQ(game.component<engine::TextLabel>("Canvas/MoveCounter")->text, "0 moves · par 59");
+}
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Once the par's solution is known, each position along it has its hint in
+// the frame that asks, with no search, though a search from there needs far
+// more than the frame's budget.
+TEST(Hints, PositionsOnTheParsSolutionNeedNoSearch) {
+    ParCache::clear();
+    GameFixture game(beyondTheFrame, 4);
+    waitForPar(game);
+    ASSERT_EQ(PlayBar::instance->par(), 59);
+    engine::SceneObject* arrow = game.object("PlayAids/HintArrow");
+    for (int step = 0; step < 3; ++step) {
+        game.tapKey(Key::H);
+        EXPECT_FALSE(HintGiver::instance->searching()) << "step " << step;
+        ASSERT_TRUE(arrow->activeSelf()) << "step " << step;
+        const glm::vec3 head = arrow->position();
+        for (int variant = 1; variant <= 5; ++variant) {
+            const glm::vec3 own = game.position("Snake" + std::to_string(variant));
+            if (std::abs(own.x - head.x) < 0.1f && std::abs(own.y - head.y) < 0.1f) {
+                game.tapKey(static_cast<Key>(static_cast<int>(Key::Digit0) + variant));
+            }
+        }
+        game.tapKey(sideKeys[engine::Look::of(*arrow)->variant]);
+        ASSERT_EQ(PlayHistory::instance->moves(), step + 1);
+    }
+}
+
+// Five snakes on 8x11, two of them stuck for good in the corridor: the par's
+// search walks the others' field up to its limit. Leaving a level, by a
+// restart or for home, stops that search at once
+// instead of waiting for it: both take a small part of what the search needs.
+TEST(Par, LeavingStopsTheParSearch) {
+    ParCache::clear();
+    const double search = secondsOf([] {
+        levels::Solver().solve(
+            levels::LevelReader::parse(support::corridorLevel, "corridor.level"));
+    });
+    GameFixture game(support::corridorLevel, 4);
+    ASSERT_TRUE(PlayBar::instance->solvingPar());
+    const double restart = secondsOf([&] {
+        ASSERT_TRUE(game.click("RestartButton"));
+        game.frames(1);
+    });
+    // Stopped, the search gave nothing to keep: the new start searches again.
+    ASSERT_TRUE(PlayBar::instance->solvingPar());
+    const double home = secondsOf([&] {
+        ASSERT_TRUE(game.click("PauseButton"));
+        ASSERT_TRUE(game.click("HomeButton"));
+        game.frames(1);
+    });
+    EXPECT_EQ(game.scene().name(), "Loading");
+    EXPECT_EQ(engine::BackgroundTasks::onThisThread().inFlight(), 0u);
+    EXPECT_LT(restart, search / 4) << "search " << search << " s";
+    EXPECT_LT(home, search / 4) << "search " << search << " s";
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "levels/HintSolver.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "levels/Solver.h"
+
+namespace levels {
+
+namespace {
+
+bool groupLost(const Level& level, const std::vector<std::size_t>& group, std::size_t& states) {
+    Level alone = level;
+    alone.snakes.clear();
+    for (const std::size_t snake : group) alone.snakes.push_back(level.snakes[snake]);
+    const std::size_t limit =
+        std::min(HintSolver::groupStateLimit,
+                 HintSolver::groupsStateLimit - std::min(states, HintSolver::groupsStateLimit));
+    if (limit == 0) return false;
+    const SolveResult result = Solver(limit).solve(alone);
+    states += result.states;
+    return result.outcome == SolveResult::Outcome::Unsolvable;
+}
+
+}  // namespace
+
+HintSolver::HintSolver(std::size_t stateLimit) : stateLimit(stateLimit) {}
+
+// Smaller groups first: they are the quickest to try and the likeliest stuck.
+bool HintSolver::lostByGroup(const Level& level, std::size_t& states) {
+    const std::size_t count = level.snakes.size();
+    for (std::size_t size = 2; size < count; ++size) {
+        // Every group of `size` snakes, each as the bit set of its members.
+        for (unsigned members = 0; members < (1u << count); ++members) {
+            if (static_cast<std::size_t>(__builtin_popcount(members)) != size) continue;
+            std::vector<std::size_t> group;
+            for (std::size_t snake = 0; snake < count; ++snake) {
+                if ((members >> snake) & 1) group.push_back(snake);
+            }
+            if (groupLost(level, group, states)) return true;
+        }
+    }
+    return false;
+}
+
+SolveResult HintSolver::solve(const Level& level, std::stop_token stop) const {
+    std::size_t states = 0;
+    if (lostByGroup(level, states)) {
+        SolveResult lost;
+        lost.states = states;
+        return lost;
+    }
+    SolveResult result = Solver(stateLimit).solve(level, std::move(stop));
+    result.states += states;
+    return result;
+}
+
+}  // namespace levels

@@ -1,0 +1,291 @@
+// What makes the solver quick must not make it wrong: its par matches a plain
+// breadth-first walk, the own-body bound never overstates, the position table
+// keeps every position apart, a stop ends a search, and a position a few of
+// its snakes could not get out of is found lost without walking it all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "levels/HintSolver.h"
+#include "levels/LevelReader.h"
+#include "levels/SearchSpace.h"
+#include "levels/Solver.h"
+#include "levels/StateTable.h"
+#include "support/CorridorLevel.h"
+
+namespace levels {
+namespace {
+
+Level levelOf(const std::string& body) {
+    return LevelReader::parse("snakegrid-level 1\n" + body, "test.level");
+}
+
+// Fewest steps to a won position by breadth-first search, -1 if none, or -2
+// when there are more than `limit` positions.
+int breadthFirstPar(const Level& level, std::size_t limit = 200'000) {
+    const SearchSpace space(level);
+    std::map<State, int> seen{{space.start(), 0}};
+    std::vector<State> queue{space.start()};
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const State state = queue[head];
+        if (space.won(state)) return seen[state];
+        if (seen.size() > limit) return -2;
+        space.forEachMove(state, [&](const State& next, int, Side) {
+            if (seen.emplace(next, seen[state] + 1).second) queue.push_back(next);
+        });
+    }
+    return -1;
+}
+
+// Levels made of random walks on small boards, several snakes crowding them.
+std::vector<Level> randomSmallLevels(int count) {
+    std::mt19937 random(7);
+    std::vector<Level> made;
+    while (static_cast<int>(made.size()) < count) {
+        const int width = std::uniform_int_distribution<int>(3, 5)(random);
+        const int height = std::uniform_int_distribution<int>(4, 6)(random);
+        std::string text = "size " + std::to_string(width) + " " + std::to_string(height) + "\n";
+        text += "exit " + std::to_string(width - 1) + "," + std::to_string(height - 1) + " up\n";
+        if (random() % 3 == 0) text += "exit-left 0," + std::to_string(height - 1) + "\n";
+        std::vector<std::vector<bool>> taken(width, std::vector<bool>(height, false));
+        taken[width - 1][height - 1] = true;
+        taken[0][height - 1] = true;
+        const int snakes = std::uniform_int_distribution<int>(1, 3)(random);
+        int placed = 0;
+        for (int tries = 0; tries < 50 && placed < snakes; ++tries) {
+            int x = std::uniform_int_distribution<int>(0, width - 1)(random);
+            int y = std::uniform_int_distribution<int>(0, height - 1)(random);
+            if (taken[x][y]) continue;
+            std::vector<std::pair<int, int>> cells{{x, y}};
+            const int length = std::uniform_int_distribution<int>(3, 5)(random);
+            for (int step = 0; step < 20 && static_cast<int>(cells.size()) < length; ++step) {
+                const int side = static_cast<int>(random() % 4);
+                const int nx = x + (side == 0 ? -1 : side == 1 ? 1 : 0);
+                const int ny = y + (side == 2 ? 1 : side == 3 ? -1 : 0);
+                if (nx < 0 || ny < 0 || nx >= width || ny >= height || taken[nx][ny]) continue;
+                if (std::find(cells.begin(), cells.end(), std::pair{nx, ny}) != cells.end())
+                    continue;
+                cells.push_back({nx, ny});
+                x = nx;
+                y = ny;
+            }
+            if (static_cast<int>(cells.size()) < 3) continue;
+            text += "snake " + std::to_string(++placed);
+            for (const auto& [cx, cy] : cells) {
+                taken[cx][cy] = true;
+                text += " " + std::to_string(cx) + "," + std::to_string(cy);
+            }
+            text += "\n";
+        }
+        if (placed > 0) made.push_back(levelOf(text));
+    }
+    return made;
+}
+
+TEST(SolverBounds, ParMatchesABreadthFirstWalkOnRandomLevels) {
+    int solved = 0;
+    int lost = 0;
+    for (const Level& level : randomSmallLevels(160)) {
+        const int expected = breadthFirstPar(level, 20'000);
+        if (expected == -2) continue;
+        const SolveResult result = Solver().solve(level);
+        if (expected < 0) {
+            EXPECT_EQ(result.outcome, SolveResult::Outcome::Unsolvable);
+            ++lost;
+        } else {
+            ASSERT_TRUE(result.solved());
+            EXPECT_EQ(result.par, expected);
+            ++solved;
+        }
+        const SolveResult hinted = HintSolver(Solver::defaultStateLimit).solve(level);
+        EXPECT_EQ(hinted.outcome, result.outcome);
+        EXPECT_EQ(hinted.par, result.par);
+    }
+    // The sample holds both kinds.
+    EXPECT_GT(solved, 40);
+    EXPECT_GT(lost, 8);
+}
+
+struct SoloCase {
+    const char* name;
+    std::string level;
+    int head;  // the head's plain distance to an exit
+    int solo;
+};
+
+const SoloCase soloCases[] = {
+    {"StraightOut", "size 4 5\nexit 3,2 right\nsnake 1 1,2 0,2 0,1\n", 2, 2},
+    // Facing away: the head turns round through the cells its body leaves.
+    {"TurnsAroundItsBody", "size 4 5\nexit 0,4 left\nsnake 1 0,1 0,2 0,3\n", 3, 5},
+    {"FacesAWall", "size 5 1\nexit 4,0 right\nsnake 1 1,0 2,0 3,0\n", 3, -1},
+    {"OwnTailSealsThePocket", "size 2 3\nexit 0,2 up\nsnake 1 1,0 1,1 0,1 0,0\n", 3, -1},
+    {"ParksOnAnExitLeftCell", "size 5 1\nexit 4,0 right\nexit-left 0,0\nsnake 1 1,0 2,0 3,0\n", 1,
+     1},
+    // The unmoving tail (cells 19 on) walls the way for good.
+    {"UnmovingTailWallsTheWay",
+     "size 13 3\nexit 12,2 up\n"
+     "hole 0,2\nhole 1,2\nhole 2,2\nhole 3,2\nhole 4,2\nhole 5,2\nhole 6,2\nhole 7,2\n"
+     "hole 8,2\nhole 9,2\nhole 10,2\nhole 11,2\n"
+     "snake 1 6,0 5,0 4,0 3,0 2,0 1,0 0,0 0,1 1,1 2,1 3,1 4,1 5,1 6,1 7,1 8,1 9,1 10,1 11,1 "
+     "12,1\n",
+     8, -1},
+};
+
+class SoloBound : public testing::TestWithParam<SoloCase> {};
+
+TEST_P(SoloBound, CountsTheOwnBodyAndNeverOverstates) {
+    const Level level = levelOf(GetParam().level);
+    const SearchSpace space(level);
+    EXPECT_EQ(space.estimate(space.start()), GetParam().head);
+    EXPECT_EQ(space.soloSteps(0, space.start()[0]), GetParam().solo);
+    const SolveResult result = Solver().solve(level);
+    if (GetParam().solo < 0) {
+        EXPECT_EQ(result.outcome, SolveResult::Outcome::Unsolvable);
+    } else {
+        EXPECT_LE(GetParam().solo, result.par);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneSnake, SoloBound, testing::ValuesIn(soloCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// On every position of a walk through a crowded level, no snake's own bound
+// is above what the position still needs.
+TEST(SolverBounds, OwnBodyBoundsStayBelowTheRestOfTheWay) {
+    const Level level = levelOf(
+        "size 5 6\nhole 3,1\nhole 3,0\nexit 2,5 up\nsnake 1 4,5 3,5 3,4 3,3\n"
+        "snake 2 1,3 2,3 2,2 2,1 2,0\nsnake 3 1,1 1,2 0,2 0,1\n");
+    const SearchSpace space(level);
+    std::mt19937 random(3);
+    State state = space.start();
+    for (int step = 0; step < 30 && !space.won(state); ++step) {
+        Level now = level;
+        now.snakes.clear();
+        int sum = 0;
+        bool stuck = false;
+        for (int snake = 0; snake < space.snakeCount(); ++snake) {
+            if (SearchSpace::status(state[snake]) != SearchSpace::onBoard) continue;
+            now.snakes.push_back({level.snakes[snake].variant, space.cellsOf(state, snake), 0});
+            const int solo = space.soloSteps(snake, state[snake]);
+            stuck = stuck || solo < 0;
+            sum += std::max(solo, 0);
+        }
+        const int par = breadthFirstPar(now);
+        if (stuck) {
+            EXPECT_EQ(par, -1) << "step " << step;
+        }
+        if (par >= 0) {
+            EXPECT_LE(sum, par) << "step " << step;
+        }
+        std::vector<State> moves;
+        space.forEachMove(state, [&](const State& next, int, Side) { moves.push_back(next); });
+        if (moves.empty()) break;
+        state = moves[random() % moves.size()];
+    }
+}
+
+TEST(StateTable, NumbersPositionsInOrderAndFindsThemAgainAcrossGrowth) {
+    StateTable table(3);
+    std::vector<State> states;
+    for (std::uint64_t i = 0; i < 5000; ++i) {
+        // Neighbouring words differ in a bit or two, as packed positions do.
+        states.push_back({i, i >> 3, i % 7, 0, 0});
+    }
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const auto [index, added] = table.insert(states[i]);
+        EXPECT_TRUE(added);
+        EXPECT_EQ(index, i);
+    }
+    EXPECT_EQ(table.size(), states.size());
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        const auto [index, added] = table.insert(states[i], table.hashOf(states[i]));
+        EXPECT_FALSE(added);
+        EXPECT_EQ(index, i);
+        EXPECT_EQ(table.at(static_cast<std::uint32_t>(i)), states[i]);
+    }
+    // Words past the stride are not part of a position.
+    State longer = states[9];
+    longer[4] = 99;
+    EXPECT_EQ(table.insert(longer).first, 9u);
+}
+
+TEST(Solver, AStopEndsTheSearchAsAGiveUp) {
+    const Level level = levelOf(
+        "size 6 8\nexit 5,7 up\nsnake 1 0,0 1,0 2,0 3,0\nsnake 2 0,2 1,2 2,2 3,2\n"
+        "snake 3 0,4 1,4 2,4 3,4\nsnake 4 0,6 1,6 2,6 3,6\n");
+    std::stop_source stop;
+    stop.request_stop();
+    const SolveResult stopped = Solver().solve(level, stop.get_token());
+    EXPECT_EQ(stopped.outcome, SolveResult::Outcome::GaveUp);
+    EXPECT_TRUE(stopped.steps.empty());
+    EXPECT_TRUE(Solver().solve(level, std::stop_source().get_token()).solved());
+}
+
+// The corridor's two snakes alone are lost at once, while the whole position
+// has a great many follow-ups.
+TEST(HintSolver, APairThatCannotPassMakesThePositionLost) {
+    const Level level = LevelReader::parse(support::corridorLevel, "corridor.level");
+    std::size_t states = 0;
+    EXPECT_TRUE(HintSolver::lostByGroup(level, states));
+    EXPECT_LT(states, 100u);
+    const SolveResult result = HintSolver(1000).solve(level);
+    EXPECT_EQ(result.outcome, SolveResult::Outcome::Unsolvable);
+    // The plain search runs out long before it has seen every position.
+    EXPECT_EQ(Solver(1000).solve(level).outcome, SolveResult::Outcome::GaveUp);
+}
+
+TEST(HintSolver, GroupsOfAWinnableLevelAllGetOut) {
+    const Level level = levelOf(
+        "size 6 8\nexit 5,7 up\nsnake 1 0,0 1,0 2,0 3,0\nsnake 2 0,2 1,2 2,2 3,2\n"
+        "snake 3 0,4 1,4 2,4 3,4\nsnake 4 0,6 1,6 2,6 3,6\n");
+    std::size_t states = 0;
+    EXPECT_FALSE(HintSolver::lostByGroup(level, states));
+    EXPECT_GT(states, 0u);
+    EXPECT_EQ(HintSolver(Solver::defaultStateLimit).solve(level).par, Solver().solve(level).par);
+}
+
+// From positions a player can reach in the pack, the first step the hints
+// give leads to a position exactly one step nearer the end.
+TEST(HintSolver, FirstStepIsOnAShortestSolutionFromPackPositions) {
+    std::mt19937 random(11);
+    int checked = 0;
+    for (int number = 100; number <= 275; number += 7) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/levels/%03d.level", number);
+        const Level level = LevelReader::readFile(SNAKEGRID_SOURCE_DIR + std::string(name));
+        const SearchSpace space(level);
+        State state = space.start();
+        const int steps = static_cast<int>(random() % 8);
+        for (int step = 0; step < steps && !space.won(state); ++step) {
+            std::vector<State> moves;
+            space.forEachMove(state, [&](const State& next, int, Side) { moves.push_back(next); });
+            if (moves.empty()) break;
+            state = moves[random() % moves.size()];
+        }
+        const Level now = space.levelAt(level, state);
+        const SolveResult hint = HintSolver(200'000).solve(now);
+        if (!hint.solved() || hint.steps.empty()) continue;
+        const SearchSpace nowSpace(now);
+        State next{};
+        nowSpace.forEachMove(nowSpace.start(), [&](const State& candidate, int snake, Side side) {
+            if (snake == hint.steps[0].snake &&
+                neighbour(nowSpace.headOf(nowSpace.start(), snake), side) == hint.steps[0].cell) {
+                next = candidate;
+            }
+        });
+        const SolveResult rest = Solver().solve(nowSpace.levelAt(now, next));
+        ASSERT_TRUE(rest.solved()) << number;
+        EXPECT_EQ(rest.par, hint.par - 1) << number;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+}  // namespace
+}  // namespace levels
