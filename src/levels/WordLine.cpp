@@ -3,6 +3,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/PrintableText.h"
 #include "levels/LevelError.h"
 
 namespace levels {
@@ -50,11 +51,12 @@ bool parseInt(std::string_view text, int& value) {
 }
 
 // Built by appending: GCC 12 at -O3 misreads "'" + std::string as overlapping.
+// The level's own bytes are shown escaped where they could not be printed.
 std::string quoted(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
     out += '\'';
-    out += text;
+    out += engine::printableText(text);
     out += '\'';
     return out;
 }

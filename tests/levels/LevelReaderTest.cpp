@@ -132,6 +132,8 @@ const BadLevel badLevels[] = {
     {"HeaderTwice", head + "snakegrid-level 1\n", "t:2:1: the 'snakegrid-level' line is repeated"},
     {"UnknownKeyword", head + "size 6 7\nwall 1,1\n", "t:3:1: unknown keyword 'wall'"},
     {"IndentedUnknownKeyword", head + "   Size 6 7\n", "t:2:4: unknown keyword 'Size'"},
+    {"NulInAKeyword", head + std::string("wa\0ll 1,1\n", 10), "t:2:1: unknown keyword 'wa%00ll'"},
+    {"EscapeInANumber", head + "size 6 \x1B[2J\n", "t:2:8: size: '%1B[2J' is not a number"},
     {"SizeMissingRows", head + "size 6\n", "t:2:8: size: missing the number of columns and rows"},
     {"SizeNotANumber", head + "size 6 x\n", "t:2:8: size: 'x' is not a number"},
     {"SizeWithPlus", head + "size +6 7\n", "t:2:6: size: '+6' is not a number"},

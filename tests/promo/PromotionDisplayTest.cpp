@@ -60,6 +60,32 @@ TEST_F(PromotionDisplay, ThePageShowsTheFirstOfTwoPicturesThreeSecondsAfterItIsC
     EXPECT_FALSE(page->activeSelf());
 }
 
+// Feed text cannot forge log lines: character references for a line break and
+// a carriage return, a C1 control and a direction override reach the log as
+// %XX, and every log line stays one line of printable text. (A raw escape is
+// no XML character: such a feed does not parse.) The link itself is kept as
+// the feed gave it.
+TEST_F(PromotionDisplay, FeedTextReachesTheLogEscaped) {
+    startWithPromotions(
+        "https://store.example/first&#10;999 info File Saved!",
+        "https://store.example/icon&#10;999 info File Saved!&#13;\xC2\x9B[2J\xE2\x80\xAE");
+    ASSERT_TRUE(runUntil([&] { return iconsLoaded(); }));
+    revisitHome();
+    const auto* shown = object("ShowInGameIcon")->getComponent<ShowInGameIcon>();
+    EXPECT_EQ(shown->loadedlink,
+              "https://store.example/icon\n999 info File Saved!\r\xC2\x9B[2J\xE2\x80\xAE");
+    EXPECT_TRUE(logged("https://store.example/icon%0A999 info File Saved!%0D%C2%9B[2J%E2%80%AE"));
+    runSeconds(3.1);
+    MenuAdPage::instance->Openad();
+    EXPECT_TRUE(logged("open refused https://store.example/first%0A999 info File Saved!"));
+    EXPECT_FALSE(logged("999 info File Saved!"));
+    for (const engine::LogLine& line : runtime().log().lines()) {
+        for (const char c : line.text) {
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F) << line.text;
+        }
+    }
+}
+
 TEST_F(PromotionDisplay, MoreGamesCallsTheHostThenBringsUpThePage) {
     startWithPromotions();
     ASSERT_TRUE(runUntil([&] { return portraitLoaded(); }));
