@@ -317,8 +317,8 @@ TEST(XmlDocumentTest, RefusedTextLeavesAnEmptyDocumentAndSaysWhy) {
         std::string error;
     };
     const std::vector<Case> cases{
-        {"<GameData><moregames></GameData>", "Start-end tags mismatch at offset 23"},
-        {nested, "elements nested deeper than 64"},
+        {"<GameData><moregames></GameData>", "mismatched tag at line 1, column 24"},
+        {nested, "elements nested deeper than 64 at line 1, column 196"},
         {"<GameData>" + std::string(2000, ' ') + "</GameData>",
          "document of 2021 bytes is over the limit of 1000"},
     };

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                        server.serve("/norvale.xml", "<GameData><iconpromo iconimg1='x'>",
                                     "text/xml");
                    },
-                   "----------------Error loading :\nStart-end tags mismatch at offset 33",
+                   "----------------Error loading :\nno element found at line 1, column 35",
                    engine::LogLevel::Error, 2},
         FailedLoad{"WrongRoot",
                    [](engine::RuntimeSettings&, LocalHttpServer& server) {
@@ -225,6 +225,96 @@ INSTANTIATE_TEST_SUITE_P(
                    "---------- error DoSomething", engine::LogLevel::Error, 0}),
     [](const ::testing::TestParamInfo<FailedLoad>& info) { return info.param.name; });
 
+// Text that is not well-formed XML fails as a whole, with the parser's
+// description and where it stopped; nothing it names outside itself is fetched.
+FailedLoad notWellFormed(const char* name, std::function<std::string(LocalHttpServer&)> feed,
+                         const std::string& description) {
+    return {name,
+            [feed](engine::RuntimeSettings&, LocalHttpServer& server) {
+                server.serve("/norvale.xml", feed(server), "text/xml");
+            },
+            "----------------Error loading :\n" + description, engine::LogLevel::Error, 2};
+}
+
+std::function<std::string(LocalHttpServer&)> text(std::string feed) {
+    return [feed](LocalHttpServer&) { return feed; };
+}
+
+std::string billionLaughs() {
+    std::string feed = "<?xml version=\"1.0\"?>\n<!DOCTYPE GameData [\n<!ENTITY lol0 \"lol\">\n";
+    for (int i = 1; i <= 9; ++i) {
+        feed += "<!ENTITY lol" + std::to_string(i) + " \"";
+        for (int j = 0; j < 10; ++j) feed += "&lol" + std::to_string(i - 1) + ";";
+        feed += "\">\n";
+    }
+    return feed + "]>\n<GameData><iconpromo iconimg1=\"&lol9;\" iconLinkto1=\"x\"/></GameData>";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotWellFormed, FailedFeedLoad,
+    ::testing::Values(
+        notWellFormed("DuplicateAttribute",
+                      text("<GameData><iconpromo iconimg1=\"http://127.0.0.1:9/a.png\""
+                           " iconimg1=\"http://127.0.0.1:9/b.png\" iconLinkto1=\"x\"/></GameData>"),
+                      "duplicate attribute at line 1, column 58"),
+        notWellFormed(
+            "UndefinedEntity",
+            text("<GameData><iconpromo iconimg1=\"&nope;\" iconLinkto1=\"x\"/></GameData>"),
+            "undefined entity at line 1, column 11"),
+        notWellFormed("ElementAfterTheRoot",
+                      text("<GameData/><GameData><iconpromo iconimg1=\"http://127.0.0.1:9/a.png\""
+                           " iconLinkto1=\"x\"/></GameData>"),
+                      "junk after document element at line 1, column 12"),
+        notWellFormed("TextAfterTheRoot", text("<GameData/>\nmore"),
+                      "junk after document element at line 2, column 1"),
+        notWellFormed(
+            "InvalidUtf8",
+            text("<GameData><iconpromo iconimg1=\"\xC0\xAF\" iconLinkto1=\"x\"/></GameData>"),
+            "not well-formed (invalid token) at line 1, column 32"),
+        notWellFormed("NulByte", text(std::string("<GameData>\0</GameData>", 22)),
+                      "not well-formed (invalid token) at line 1, column 11"),
+        notWellFormed("Unclosed", text("<GameData><iconpromo iconimg1='x'>"),
+                      "no element found at line 1, column 35"),
+        notWellFormed("MismatchedTag", text("<GameData><moregames></GameData>"),
+                      "mismatched tag at line 1, column 24"),
+        notWellFormed("BillionLaughs", text(billionLaughs()),
+                      "entity declarations are not accepted at line 3, column 15"),
+        notWellFormed(
+            "ExternalEntity",
+            [](LocalHttpServer& server) {
+                return "<!DOCTYPE GameData [<!ENTITY x SYSTEM \"" + server.address("/secret") +
+                       "\"\n>]><GameData><iconpromo iconimg1=\"&x;\""
+                       " iconLinkto1=\"x\"/></GameData>";
+            },
+            "entity declarations are not accepted at line 2, column 1"),
+        notWellFormed(
+            "ExternalParameterEntity",
+            [](LocalHttpServer& server) {
+                return "<!DOCTYPE GameData [<!ENTITY % p SYSTEM \"" + server.address("/secret") +
+                       "\"\n> %p;]><GameData/>";
+            },
+            "entity declarations are not accepted at line 2, column 1"),
+        notWellFormed(
+            "ExternalDocumentType",
+            [](LocalHttpServer& server) {
+                return "<!DOCTYPE GameData SYSTEM \"" + server.address("/secret.dtd") +
+                       "\"><GameData><iconpromo iconimg1=\"&x;\" iconLinkto1=\"x\"/>"
+                       "</GameData>";
+            },
+            "document is not standalone at line 1, column 27")),
+    [](const ::testing::TestParamInfo<FailedLoad>& info) { return info.param.name; });
+
+TEST(PromotionFeedParse, StandardEntitiesAndCharacterReferencesAreRead) {
+    const PromotionFeed feed = PromotionFeed::parse(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE GameData>\n"
+        "<GameData><iconpromo iconimg1=\"a&amp;b&#10;&#x41;&lt;\" iconLinkto1=\"\xE4\xB8\x8B\"/>"
+        "</GameData>");
+    EXPECT_EQ(feed.error, "");
+    ASSERT_TRUE(feed.icon);
+    EXPECT_EQ(feed.icon->pictureAddresses, (Strings{"a&b\nA<"}));
+    EXPECT_EQ(feed.icon->storeLinks, (Strings{"\xE4\xB8\x8B"}));
+}
+
 TEST(PromotionFeedParse, ReadsEachKindFromPlainText) {
     const PromotionFeed feed = PromotionFeed::parse(
         R"(<GameData><iconpromo iconimg2="b" iconimg1="a" iconLinkto1="x"/></GameData>)");
@@ -235,13 +325,14 @@ TEST(PromotionFeedParse, ReadsEachKindFromPlainText) {
     EXPECT_FALSE(feed.portrait);
     std::string deep;
     for (int i = 0; i < 100; ++i) deep += "<GameData>";
-    EXPECT_EQ(PromotionFeed::parse(deep).error.substr(0, 9), "Start-end");
+    EXPECT_EQ(PromotionFeed::parse(deep).error,
+              "elements nested deeper than 64 at line 1, column 651");
     std::string nested = "<GameData>";
     for (int i = 0; i < 100; ++i) nested += "<a>";
     for (int i = 0; i < 100; ++i) nested += "</a>";
     nested += "<iconpromo iconimg1=\"a\"/></GameData>";
     const PromotionFeed tooDeep = PromotionFeed::parse(nested);
-    EXPECT_EQ(tooDeep.error, "elements nested deeper than 64");
+    EXPECT_EQ(tooDeep.error, "elements nested deeper than 64 at line 1, column 203");
     EXPECT_FALSE(tooDeep.icon);
 }
 
