@@ -199,20 +199,18 @@ int XMLReader::findDuplicate(Kind kind, int Index) const {
     return -1;
 }
 
-// Drops the portrait entries of the sibling app. An entry that moves into a
-// removed one's place is examined too, so two in a row both go.
+// Drops the portrait entries of the sibling app in one pass. After a removal
+// the entry that moved into place i is not examined: the pass goes on with
+// i + 1, so of two sibling entries in a row the second stays.
 engine::Routine XMLReader::RemoveCurrentApplink() {
     co_await engine::waitSeconds(siblingCheckDelay);
     AdManager* manager = AdManager::instance;
     if (!manager) co_return;
     engine::Log& log = runtime().log();
-    for (std::size_t i = 0; i < manager->MgLinkToList.size();) {
+    for (std::size_t i = 0; i < manager->MgLinkToList.size(); ++i) {
         log.info("+++++++++++++++++++++++");
         log.info("checking");
-        if (manager->MgLinkToList[i].find(siblingApp) == std::string::npos) {
-            ++i;
-            continue;
-        }
+        if (manager->MgLinkToList[i].find(siblingApp) == std::string::npos) continue;
         const auto at = static_cast<std::ptrdiff_t>(i);
         if (i < manager->MgImgLinkList.size())
             manager->MgImgLinkList.erase(manager->MgImgLinkList.begin() + at);

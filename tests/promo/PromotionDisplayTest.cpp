@@ -86,6 +86,22 @@ TEST_F(PromotionDisplay, FeedTextReachesTheLogEscaped) {
     }
 }
 
+// A picture answered with 404 is an empty slot however good its body, and an
+// entry without its picture keeps the page hidden.
+TEST_F(PromotionDisplay, APictureServedWithAnErrorStatusLeavesThePageHidden) {
+    server.serve("/only.png", LocalHttpServer::Response{test_png::plain(8, 6, 200, 10, 20), 404,
+                                                        "image/png", {}});
+    startWithFeed("<GameData><moregames mgImgLink1=\"" + at("/only.png") +
+                  "\" mgLinkto1=\"https://store.example/only\"/></GameData>");
+    ASSERT_TRUE(runUntil([&] { return portraitLoaded(); }));
+    EXPECT_EQ(server.requestCount("/only.png"), 1);
+    ASSERT_EQ(manager().MgImgList.size(), 1u);
+    EXPECT_FALSE(manager().MgImgList[0]);
+    runSeconds(3.5);
+    EXPECT_FALSE(object("MenuAdPage")->activeSelf());
+    EXPECT_EQ(MenuAdPage::instance->storeLink(), "");
+}
+
 TEST_F(PromotionDisplay, MoreGamesCallsTheHostThenBringsUpThePage) {
     startWithPromotions();
     ASSERT_TRUE(runUntil([&] { return portraitLoaded(); }));

@@ -103,8 +103,12 @@ TEST_F(PromotionFeed_, AFailedOrNonPictureDownloadLeavesItsSlotEmptyAndTheChainG
     EXPECT_TRUE(manager().MgImgList[2]);
 }
 
-TEST_F(PromotionFeed_, TheSiblingAppsEntriesGoFiveSecondsLaterTwoInARowIncluded) {
+// After a removal the entry that moved into its place is not examined in that
+// pass: of two sibling entries in a row the second stays, and the four links
+// are checked three times.
+TEST_F(PromotionFeed_, TheSiblingAppsEntriesGoFiveSecondsLaterOneCheckPerPosition) {
     for (const char* path : {"/a.png", "/b.png", "/c.png", "/d.png"}) servePicture(path, 50);
+    const std::string second = "https://store.example/?id=com.NorvaleGames.PebbleToss&x=1";
     startWithFeed("<GameData><moregames mgImgLink1=\"" + at("/a.png") + "\" mgImgLink2=\"" +
                   at("/b.png") + "\" mgImgLink3=\"" + at("/c.png") + "\" mgImgLink4=\"" +
                   at("/d.png") +
@@ -116,12 +120,14 @@ TEST_F(PromotionFeed_, TheSiblingAppsEntriesGoFiveSecondsLaterTwoInARowIncluded)
     EXPECT_EQ(manager().MgLinkToList.size(), 4u);
     runSeconds(4.9);
     EXPECT_EQ(manager().MgLinkToList.size(), 4u);
+    EXPECT_EQ(countOf("checking"), 0);
     runSeconds(0.2);
     EXPECT_EQ(manager().MgLinkToList,
-              (Strings{"https://store.example/keep", "https://store.example/also"}));
-    EXPECT_EQ(manager().MgImgLinkList, (Strings{at("/a.png"), at("/d.png")}));
-    ASSERT_EQ(manager().MgImgList.size(), 2u);
-    EXPECT_TRUE(logged("checking"));
+              (Strings{"https://store.example/keep", second, "https://store.example/also"}));
+    EXPECT_EQ(manager().MgImgLinkList, (Strings{at("/a.png"), at("/c.png"), at("/d.png")}));
+    ASSERT_EQ(manager().MgImgList.size(), 3u);
+    EXPECT_EQ(countOf("checking"), 3);
+    EXPECT_EQ(countOf("+++++++++++++++++++++++"), 3);
 }
 
 TEST_F(PromotionFeed_, ALandscapeManagerReadsTheLandscapeSectionAndLeavesThePortraitOne) {
