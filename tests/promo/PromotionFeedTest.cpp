@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "PromoFixture.h"
+#include "engine/BackgroundTasks.h"
+#include "engine/JpegDecoder.h"
 #include "promo/PromotionFeed.h"
 #include "promo/XMLReader.h"
+#include "support/TestData.h"
+#include "support/TestJpeg.h"
 
 namespace {
 
@@ -155,6 +159,95 @@ TEST_F(PromotionFeed_, ALandscapeManagerReadsTheLandscapeSectionAndLeavesThePort
     runSeconds(6.0);
     EXPECT_FALSE(MenuAdPage::instance->object().activeSelf());
     EXPECT_FALSE(logged("checking"));
+}
+
+// Twenty entries at one 4096x4096 picture, each under its own query so that
+// none is taken for a repeat: every picture is shrunk to what the 1080x1920
+// window can show (1080x1080, 4.45 MiB), and once the 64 MiB budget is spent
+// the remaining slots stay empty, with one warning for all of them.
+TEST_F(PromotionFeed_, BigPicturesAreShrunkToTheWindowAndStopAtTheBudget) {
+    const std::string big = readTestData("grey-4096.png");
+    std::string portrait = "<moregames";
+    std::string icons = "<iconpromo";
+    for (int n = 1; n <= 10; ++n) {
+        const std::string number = std::to_string(n);
+        const std::string second = std::to_string(n + 10);
+        server.serve("/big.png?n=" + number, big, "image/png");
+        server.serve("/big.png?n=" + second, big, "image/png");
+        portrait += " mgImgLink" + number + "=\"" + at("/big.png?n=" + number) + "\" mgLinkto" +
+                    number + "=\"https://store.example/" + number + "\"";
+        icons += " iconimg" + number + "=\"" + at("/big.png?n=" + second) + "\" iconLinkto" +
+                 number + "=\"https://store.example/" + second + "\"";
+    }
+    startWithFeed("<GameData>" + portrait + "/>" + icons + "/></GameData>");
+    ASSERT_TRUE(runUntil([&] { return portraitLoaded() && iconsLoaded(); }));
+    EXPECT_EQ(pictureRequests().size(), 20u);
+    constexpr std::size_t shrunk = 1080u * 1080u * 4u;
+    int filled = 0;
+    for (const auto* list : {&manager().MgImgList, &manager().Iconlist}) {
+        for (const PromotionPicture& slot : *list) {
+            if (!slot) continue;
+            ++filled;
+            EXPECT_EQ(slot->width, 1080);
+            EXPECT_EQ(slot->height, 1080);
+            EXPECT_EQ(slot->rgba[0], 128);
+        }
+    }
+    EXPECT_EQ(filled, 14);  // 64 MiB / 4.45 MiB
+    EXPECT_EQ(runtime().pictures().used(), 14 * shrunk);
+    int warnings = 0;
+    for (const engine::LogLine& line : runtime().log().lines()) {
+        if (line.text.rfind("picture budget of 64 MiB spent: " + at("/big.png?n="), 0) != 0)
+            continue;
+        ++warnings;
+        EXPECT_EQ(line.level, engine::LogLevel::Warning);
+    }
+    EXPECT_EQ(warnings, 1);
+}
+
+// The picture is decoded on a background task: the frame that receives the
+// download ends with the decoding in flight and the slot still empty. In
+// lockstep the next frame's poll waits for it, so the picture lands on the
+// frame after its download, however long the decoding takes.
+TEST_F(PromotionFeed_, APictureIsDecodedOffTheFrameLoop) {
+    servePicture("/a.png", 60);
+    startWithFeed("<GameData><moregames mgImgLink1=\"" + at("/a.png") +
+                  "\" mgLinkto1=\"https://store.example/a\"/></GameData>");
+    const std::string done = "download done " + at("/a.png") + " " +
+                             std::to_string(test_png::plain(8, 6, 60, 10, 20).size()) + " ";
+    ASSERT_TRUE(runUntilLogged(done));
+    EXPECT_EQ(frameOf(done), runtime().frameCount() - 1);
+    EXPECT_FALSE(manager().MgImgList[0]);
+    EXPECT_EQ(engine::BackgroundTasks::onThisThread().inFlight(), 1u);
+    frames(1);
+    ASSERT_TRUE(manager().MgImgList[0]);
+    EXPECT_EQ(manager().MgImgList[0]->rgba[0], 60);
+    EXPECT_EQ(engine::BackgroundTasks::onThisThread().inFlight(), 0u);
+}
+
+// In real time a frame never waits for a decoding: frames go on while a
+// 64-scan progressive JPEG decodes, and one of more scans than the decoder
+// takes is refused, its slot empty, while the next entry comes in.
+TEST_F(PromotionFeed_, FramesGoOnWhileAProgressiveJpegDecodesAndTooManyScansAreRefused) {
+    const auto serveJpeg = [&](const std::string& path, int scans) {
+        const std::vector<std::uint8_t> file = test_jpeg::grey(1024, 1024, scans);
+        server.serve(path, std::string(file.begin(), file.end()), "image/jpeg");
+    };
+    serveJpeg("/many.jpg", engine::JpegDecoder::maxScans + 1);
+    serveJpeg("/fine.jpg", engine::JpegDecoder::maxScans);
+    settings.pacing.lockstep = false;
+    startWithFeed("<GameData><moregames mgImgLink1=\"" + at("/many.jpg") + "\" mgImgLink2=\"" +
+                  at("/fine.jpg") + "\" mgLinkto1=\"1\" mgLinkto2=\"2\"/></GameData>");
+    int framesWhileDecoding = 0;
+    ASSERT_TRUE(runUntil([&] {
+        framesWhileDecoding += engine::BackgroundTasks::onThisThread().inFlight() > 0;
+        return portraitLoaded();
+    }));
+    EXPECT_GE(framesWhileDecoding, 2);
+    EXPECT_EQ(pictureRequests(), (Strings{"/many.jpg", "/fine.jpg"}));
+    EXPECT_FALSE(manager().MgImgList[0]);
+    ASSERT_TRUE(manager().MgImgList[1]);
+    EXPECT_EQ(manager().MgImgList[1]->width, 1024);
 }
 
 struct FailedLoad {
