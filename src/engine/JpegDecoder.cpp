@@ -20,6 +20,7 @@ struct Session {
     jpeg_progress_mgr progress{};
     std::jmp_buf failed{};
     std::vector<std::uint8_t> rgba;
+    PictureSize size;
 };
 
 [[noreturn]] void jumpOut(j_common_ptr common) {
@@ -86,18 +87,32 @@ bool readImage(Session& session, std::span<const std::uint8_t> bytes, int maxSid
     return true;
 }
 
-void begin(Session& session) {
+// Reads the header, and unless `headerOnly` the pixels, into the session
+// (its size: the image's, or the decoded picture's); false when refused.
+// Every jump back from the decoder lands here.
+bool run(Session& session, std::span<const std::uint8_t> bytes, int maxSide, PictureSize atLeast,
+         bool headerOnly) {
     session.info.err = jpeg_std_error(&session.errors);
     session.errors.error_exit = jumpOut;
     session.errors.emit_message = onMessage;
     session.info.client_data = &session;
-}
-
-// Limits set once the decoder's memory manager exists.
-void limit(Session& session) {
+    if (setjmp(session.failed) != 0) {
+        jpeg_destroy_decompress(&session.info);
+        return false;
+    }
+    jpeg_create_decompress(&session.info);
     session.info.mem->max_memory_to_use = JpegDecoder::maxWorkingBytes;
     session.progress.progress_monitor = onProgress;
     session.info.progress = &session.progress;
+    const bool read = headerOnly ? readHeader(session, bytes, maxSide)
+                                 : readImage(session, bytes, maxSide, atLeast);
+    const jpeg_decompress_struct& info = session.info;
+    session.size = headerOnly ? PictureSize{static_cast<int>(info.image_width),
+                                            static_cast<int>(info.image_height)}
+                              : PictureSize{static_cast<int>(info.output_width),
+                                            static_cast<int>(info.output_height)};
+    jpeg_destroy_decompress(&session.info);
+    return read;
 }
 
 }  // namespace
@@ -109,40 +124,18 @@ bool JpegDecoder::looksLikeJpeg(std::span<const std::uint8_t> bytes) {
 std::optional<Picture> JpegDecoder::decode(std::span<const std::uint8_t> bytes, int maxSide,
                                            PictureSize atLeast) {
     Session session;
-    begin(session);
-    if (setjmp(session.failed) != 0) {
-        jpeg_destroy_decompress(&session.info);
-        return std::nullopt;
-    }
-    jpeg_create_decompress(&session.info);
-    limit(session);
-    const bool read = readImage(session, bytes, maxSide, atLeast);
+    if (!run(session, bytes, maxSide, atLeast, false)) return std::nullopt;
     Picture picture;
-    if (read) {
-        picture.width = static_cast<int>(session.info.output_width);
-        picture.height = static_cast<int>(session.info.output_height);
-        picture.rgba = std::move(session.rgba);
-    }
-    jpeg_destroy_decompress(&session.info);
-    if (!read) return std::nullopt;
+    picture.width = session.size.width;
+    picture.height = session.size.height;
+    picture.rgba = std::move(session.rgba);
     return picture;
 }
 
 std::optional<PictureSize> JpegDecoder::measure(std::span<const std::uint8_t> bytes, int maxSide) {
     Session session;
-    begin(session);
-    if (setjmp(session.failed) != 0) {
-        jpeg_destroy_decompress(&session.info);
-        return std::nullopt;
-    }
-    jpeg_create_decompress(&session.info);
-    limit(session);
-    const bool read = readHeader(session, bytes, maxSide);
-    const PictureSize size{static_cast<int>(session.info.image_width),
-                           static_cast<int>(session.info.image_height)};
-    jpeg_destroy_decompress(&session.info);
-    if (!read) return std::nullopt;
-    return size;
+    if (!run(session, bytes, maxSide, {}, true)) return std::nullopt;
+    return session.size;
 }
 
 }  // namespace engine

@@ -163,9 +163,12 @@ TEST_F(PromotionFeed_, ALandscapeManagerReadsTheLandscapeSectionAndLeavesThePort
 
 // Twenty entries at one 4096x4096 picture, each under its own query so that
 // none is taken for a repeat: every picture is shrunk to what the 1080x1920
-// window can show (1080x1080, 4.45 MiB), and once the 64 MiB budget is spent
-// the remaining slots stay empty, with one warning for all of them.
+// window can show (1080x1080, 4.45 MiB), and once the budget is spent the
+// remaining slots stay empty, with one warning for all of them. The budget
+// is set to 16 MiB so that only three of these big decodings run (the
+// default 64 MiB takes fourteen; docs/reliability.md has that run).
 TEST_F(PromotionFeed_, BigPicturesAreShrunkToTheWindowAndStopAtTheBudget) {
+    settings.pictureBudgetBytes = 16u * 1024u * 1024u;
     const std::string big = readTestData("grey-4096.png");
     std::string portrait = "<moregames";
     std::string icons = "<iconpromo";
@@ -180,7 +183,9 @@ TEST_F(PromotionFeed_, BigPicturesAreShrunkToTheWindowAndStopAtTheBudget) {
                  number + "=\"https://store.example/" + second + "\"";
     }
     startWithFeed("<GameData>" + portrait + "/>" + icons + "/></GameData>");
-    ASSERT_TRUE(runUntil([&] { return portraitLoaded() && iconsLoaded(); }));
+    // In lockstep the frames do not depend on how long each decoding takes.
+    for (int frame = 0; frame < 600 && !(portraitLoaded() && iconsLoaded()); ++frame) frames(1);
+    ASSERT_TRUE(portraitLoaded() && iconsLoaded());
     EXPECT_EQ(pictureRequests().size(), 20u);
     constexpr std::size_t shrunk = 1080u * 1080u * 4u;
     int filled = 0;
@@ -193,11 +198,11 @@ TEST_F(PromotionFeed_, BigPicturesAreShrunkToTheWindowAndStopAtTheBudget) {
             EXPECT_EQ(slot->rgba[0], 128);
         }
     }
-    EXPECT_EQ(filled, 14);  // 64 MiB / 4.45 MiB
-    EXPECT_EQ(runtime().pictures().used(), 14 * shrunk);
+    EXPECT_EQ(filled, 3);  // 16 MiB / 4.45 MiB
+    EXPECT_EQ(runtime().pictures().used(), 3 * shrunk);
     int warnings = 0;
     for (const engine::LogLine& line : runtime().log().lines()) {
-        if (line.text.rfind("picture budget of 64 MiB spent: " + at("/big.png?n="), 0) != 0)
+        if (line.text.rfind("picture budget of 16 MiB spent: " + at("/big.png?n="), 0) != 0)
             continue;
         ++warnings;
         EXPECT_EQ(line.level, engine::LogLevel::Warning);
