@@ -27,15 +27,6 @@ const engine::VideoCodec& codec() {
     return *found;
 }
 
-void checkPicture(const engine::VideoFrame& frame) {
-    fuzz::require(
-        frame.width >= 1 && frame.width <= maxSide && frame.height >= 1 && frame.height <= maxSide,
-        "a picture outside the display limit");
-    fuzz::require(frame.rgba.size() == static_cast<std::size_t>(frame.width) *
-                                           static_cast<std::size_t>(frame.height) * 4,
-                  "pixels that do not cover the picture");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -53,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (pictures < maxPictures) {
             const engine::VideoSource::Step step = source->next(frame);
             if (step != engine::VideoSource::Step::Picture) break;
-            checkPicture(frame);
+            fuzz::requirePicture(frame.width, frame.height, frame.rgba.size(), maxSide);
             ++pictures;
         }
     }
