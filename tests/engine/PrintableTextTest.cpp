@@ -24,7 +24,8 @@ TEST(PrintableTextTest, ControlsInvalidBytesAndLayoutCharactersAreEscaped) {
          "31m",
          "%C2%9B31m"},  // C1 control sequence introducer
         {"\xE2\x80\xA8|\xE2\x80\xAE|\xE2\x81\xA6", "%E2%80%A8|%E2%80%AE|%E2%81%A6"},
-        {"\xFF\xC0\xAF|\xED\xA0\x80|\xE4\xB8", "%FF%C0%AF|%ED%A0%80|%E4%B8"},  // not UTF-8
+        {"\xFF\xC0\xAF|\xED\xA0\x80|\xED\xBF\xBF|\xE4\xB8|\x80",
+         "%FF%C0%AF|%ED%A0%80|%ED%BF%BF|%E4%B8|%80"},  // not UTF-8
         {"进来了 下一关 \xF0\x9F\x8E\x89 caf\xC3\xA9",
          "进来了 下一关 \xF0\x9F\x8E\x89 caf\xC3\xA9"},
         {"", ""},

@@ -207,6 +207,8 @@ const BadLevel badLevels[] = {
      "t:5:1: missing a 'snake' line (a level needs at least one snake or piece)"},
     // Columns count characters, not bytes: the bad byte is the eighth character.
     {"InvalidUtf8", board + "title \xC3\xA9\xFF\n", "t:4:8: the text is not valid UTF-8"},
+    {"LoneContinuationByte", board + "title a\x80\n", "t:4:8: the text is not valid UTF-8"},
+    {"EncodedSurrogate", board + "title \xED\xBF\xBF\n", "t:4:7: the text is not valid UTF-8"},
 };
 
 class LevelReaderErrors : public testing::TestWithParam<BadLevel> {};
