@@ -1,5 +1,7 @@
-// Cross-promotion costs: decoding a downloaded picture, decoding the test
-// clip's frames on the video worker, and one feed parse with its sections.
+// Cross-promotion costs: decoding a downloaded picture, the hostile big ones
+// (what the frame loop still pays for one, its header, and what the
+// background task pays), decoding the test clip's frames on the video worker,
+// and one feed parse with its sections.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "engine/PictureDecoder.h"
 #include "engine/VideoDecoder.h"
 #include "promo/PromotionFeed.h"
+#include "support/TestJpeg.h"
 #include "support/TestPng.h"
 
 namespace {
@@ -30,6 +33,36 @@ void DecodePromotionPicture(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * png.size()));
 }
 BENCHMARK(DecodePromotionPicture)->Arg(256)->Arg(1024);
+
+std::vector<std::uint8_t> bigPng() {
+    std::ifstream in(SNAKEGRID_SOURCE_DIR "/tests/data/grey-4096.png", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A 4096x4096 picture: its header on the frame loop; its decoding, shrunk to
+// a 1080x1920 window, on a background task.
+void MeasureBigPicture(benchmark::State& state) {
+    const std::vector<std::uint8_t> png = bigPng();
+    for (auto _ : state) benchmark::DoNotOptimize(engine::PictureDecoder::measure(png));
+}
+BENCHMARK(MeasureBigPicture)->Unit(benchmark::kMicrosecond);
+
+void DecodeBigPictureForTheWindow(benchmark::State& state) {
+    const std::vector<std::uint8_t> png = bigPng();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::PictureDecoder::decode(png, {1080, 1920}));
+}
+BENCHMARK(DecodeBigPictureForTheWindow)->Unit(benchmark::kMillisecond);
+
+// A 4096x4096 progressive grey JPEG of as many scans as the decoder takes,
+// and of one more (refused once the scan past the limit begins).
+void DecodeProgressiveJpeg(benchmark::State& state) {
+    const std::vector<std::uint8_t> jpeg =
+        test_jpeg::grey(4096, 4096, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::PictureDecoder::decode(jpeg, {1080, 1920}));
+}
+BENCHMARK(DecodeProgressiveJpeg)->Arg(64)->Arg(65)->Unit(benchmark::kMillisecond);
 
 // The clip's ten frames, one pass, taken as fast as the worker gives them.
 void DecodeVideoClip(benchmark::State& state) {

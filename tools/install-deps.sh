@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config python3
-  libsqlite3-dev libglm-dev libstb-dev libjpeg62-turbo-dev libpugixml-dev libcurl4-openssl-dev
+  libsqlite3-dev libglm-dev libstb-dev libjpeg62-turbo-dev libexpat1-dev libcurl4-openssl-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev xdg-utils
   libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev

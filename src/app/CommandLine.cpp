@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/PrintableText.h"
 #include "levels/LevelPack.h"
 
 namespace app {
@@ -14,9 +15,10 @@ namespace {
 constexpr int maxScreenSide = 16384;
 
 // Built by appending: g++ 12 misreports `"\"" + std::string(...)` as an overlapping copy.
+// Bytes that could not be printed are shown escaped.
 std::string quoted(std::string_view text) {
     std::string result(1, '"');
-    result.append(text);
+    result.append(engine::printableText(text));
     result += '"';
     return result;
 }

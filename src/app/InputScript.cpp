@@ -14,6 +14,7 @@
 
 #include "engine/BoundedFile.h"
 #include "engine/Input.h"
+#include "engine/PrintableText.h"
 
 namespace app {
 namespace {
@@ -24,9 +25,10 @@ constexpr std::size_t maxWaitDecimals = 9;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 // Built by appending: g++ 12 misreports `"\"" + std::string(...)` as an overlapping copy.
+// Bytes that could not be printed are shown escaped.
 std::string quoted(std::string_view text) {
     std::string result(1, '"');
-    result.append(text);
+    result.append(engine::printableText(text));
     result += '"';
     return result;
 }
@@ -271,7 +273,7 @@ std::string readScript(const std::string& path) {
         return standardInput ? engine::BoundedFile::readStream(std::cin, InputScript::maxFileSize)
                              : engine::BoundedFile::read(path, InputScript::maxFileSize);
     } catch (const engine::FileReadError& error) {
-        const std::string name = standardInput ? "standard input" : path;
+        const std::string name = standardInput ? "standard input" : engine::printableText(path);
         if (error.kind() == engine::FileReadError::Kind::TooLarge) {
             throw ScriptError(name + ": " + error.what());
         }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/PrintableText.h"
 
 extern char** environ;
 
@@ -21,23 +22,6 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return a == std::tolower(static_cast<unsigned char>(b));
            });
-}
-
-// Keeps a log line on one line whatever the address holds.
-std::string printable(std::string_view address) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string text;
-    for (const char c : address) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            text += '%';
-            text += hex[byte >> 4];
-            text += hex[byte & 15];
-        } else {
-            text += c;
-        }
-    }
-    return text;
 }
 
 }  // namespace
@@ -64,17 +48,17 @@ bool AddressOpener::allowed(std::string_view address) {
 bool AddressOpener::open(std::string_view address) {
     reapFinished();
     if (!allowed(address)) {
-        log_.warning("open refused " + printable(address));
+        log_.warning("open refused " + printableText(address));
         return false;
     }
-    log_.trace("open " + std::string(address));
+    log_.trace("open " + printableText(address));
     std::string program = command_;
     std::string argument(address);
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     const int failed = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
     if (failed != 0) {
-        log_.warning("open failed " + argument + ": cannot start " + program + " (" +
+        log_.warning("open failed " + printableText(argument) + ": cannot start " + program + " (" +
                      std::strerror(failed) + ")");
         return false;
     }

@@ -1,6 +1,7 @@
 #include "engine/PictureDecoder.h"
 
 #include "engine/JpegDecoder.h"
+#include "engine/PictureShrink.h"
 
 #include <algorithm>
 #include <climits>
@@ -62,7 +63,7 @@ bool isPng(std::span<const std::uint8_t> bytes) {
 }
 
 // The PNG's chunks are checked before stb_image reads any of it.
-std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes, int maxSide) {
+std::optional<PictureSize> measurePng(std::span<const std::uint8_t> bytes, int maxSide) {
     if (!pngChunksFit(bytes)) return std::nullopt;
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
@@ -71,24 +72,60 @@ std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes, int maxSid
     int channels = 0;
     if (!stbi_info_from_memory(data, length, &width, &height, &channels)) return std::nullopt;
     if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) return std::nullopt;
+    return PictureSize{width, height};
+}
+
+// Only after measurePng has checked the chunks and the size.
+std::optional<Picture> decodePng(std::span<const std::uint8_t> bytes) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    int width = 0;
+    int height = 0;
+    int channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
     if (!pixels) return std::nullopt;
     Picture picture;
     picture.width = width;
     picture.height = height;
-    const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    picture.rgba.assign(pixels, pixels + size);
+    picture.rgba.assign(pixels, pixels + PictureSize{width, height}.bytes());
     stbi_image_free(pixels);
     return picture;
 }
 
+bool acceptedLength(std::span<const std::uint8_t> bytes) {
+    return !bytes.empty() && bytes.size() <= static_cast<std::size_t>(INT_MAX);
+}
+
+// Shrinks a decoded picture to `size`; its world size stays that of the image.
+void shrink(Picture& picture, PictureSize size) {
+    const PictureSize decoded{picture.width, picture.height};
+    if (decoded == size) return;
+    picture.rgba = shrinkPixels(picture.rgba, decoded, size);
+    picture.width = size.width;
+    picture.height = size.height;
+}
+
 }  // namespace
 
-std::optional<Picture> PictureDecoder::decode(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
-    if (JpegDecoder::looksLikeJpeg(bytes)) return JpegDecoder::decode(bytes, maxSide);
-    if (isPng(bytes)) return decodePng(bytes, maxSide);
+std::optional<PictureSize> PictureDecoder::measure(std::span<const std::uint8_t> bytes) {
+    if (!acceptedLength(bytes)) return std::nullopt;
+    if (JpegDecoder::looksLikeJpeg(bytes)) return JpegDecoder::measure(bytes, maxSide);
+    if (isPng(bytes)) return measurePng(bytes, maxSide);
     return std::nullopt;
+}
+
+std::optional<Picture> PictureDecoder::decode(std::span<const std::uint8_t> bytes,
+                                              PictureSize bound) {
+    const std::optional<PictureSize> size = measure(bytes);
+    if (!size) return std::nullopt;
+    const PictureSize fitted = size->fittedTo(bound);
+    std::optional<Picture> picture = JpegDecoder::looksLikeJpeg(bytes)
+                                         ? JpegDecoder::decode(bytes, maxSide, fitted)
+                                         : decodePng(bytes);
+    if (!picture) return std::nullopt;
+    shrink(*picture, fitted);
+    picture->pixelsPerUnit *= static_cast<float>(fitted.width) / static_cast<float>(size->width);
+    return picture;
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ Runtime::Runtime(RuntimeSettings settings)
       pacing_(settings.pacing),
       network_(settings.network),
       opener_(log_, settings.openCommand),
+      pictures_(log_, settings.pictureBudgetBytes),
       persistent_(std::make_unique<Scene>(*this, persistentBuildIndex, "Survivors")),
       screenSize_(settings.screenSize) {
     persistent_->finishBuilding();

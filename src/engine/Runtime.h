@@ -25,6 +25,7 @@
 #include "engine/ModuleLoader.h"
 #include "engine/ObjectRef.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/PictureBudget.h"
 #include "engine/PointerRouter.h"
 #include "engine/Random.h"
 #include "engine/Ray.h"
@@ -57,6 +58,8 @@ struct RuntimeSettings {
     FramePacing pacing;
     NetworkMode network = NetworkMode::Detect;
     std::string openCommand = AddressOpener::defaultCommand;
+    // What every decoded picture of the run may hold together.
+    std::size_t pictureBudgetBytes = PictureBudget::defaultBytes;
     // Where the video and web modules are looked for; empty looks beside the
     // executable, then in the build's module folder. Tests name their own.
     std::filesystem::path moduleFolder;
@@ -95,6 +98,8 @@ public:
     // of this thread are delivered by the same poll.
     WebDownloader& downloads() { return downloads_; }
     const FramePacing& pacing() const { return pacing_; }
+    // The memory budget of decoded pictures.
+    PictureBudget& pictures() { return pictures_; }
     Reachability& network() { return network_; }
     // Hands a web or store address to the browser (traced as "open ADDRESS").
     bool openAddress(std::string_view address) { return opener_.open(address); }
@@ -184,6 +189,7 @@ private:
     FramePacing pacing_;
     Reachability network_;
     AddressOpener opener_;
+    PictureBudget pictures_;
     DataFolder dataFolder_;
 
     std::unique_ptr<Scene> persistent_;

@@ -2,6 +2,7 @@
 
 #include "engine/FramePacing.h"
 #include "engine/NumberText.h"
+#include "engine/PrintableText.h"
 #include "engine/RawImageDisplay.h"
 #include "engine/Runtime.h"
 
@@ -52,7 +53,8 @@ void VideoPlayer::fail(const std::string& why) {
     if (failed()) return;
     error_ = why.empty() ? "unknown error" : why;
     playing_ = false;
-    runtime().log().warning("video " + url + " cannot be played: " + error_);
+    runtime().log().warning("video " + printableText(url) +
+                            " cannot be played: " + printableText(error_));
 }
 
 void VideoPlayer::startDecoding() {

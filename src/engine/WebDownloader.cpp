@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/ModuleLoader.h"
 #include "engine/NumberText.h"
+#include "engine/PrintableText.h"
 #include "engine/WebClient.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ WebDownloader::WebDownloader(Log& log, ModuleLoader& modules, DownloadSettings s
 WebDownloader::~WebDownloader() = default;
 
 std::shared_ptr<const WebDownload> WebDownloader::start(const std::string& address) {
-    log_.trace("download " + address);
+    log_.trace("download " + printableText(address));
     auto download = std::make_shared<WebDownload>(address);
     if (!isWebAddress(address)) {
         download->error_ = "not an http or https address";
@@ -120,8 +121,8 @@ void WebDownloader::finish(WebTransfers::Result result) {
 
 void WebDownloader::complete(WebDownload& download) {
     download.done_ = true;
-    log_.trace("download done " + download.address() + " " +
-               std::to_string(download.bytes().size()) + " " + download.error());
+    log_.trace("download done " + printableText(download.address()) + " " +
+               std::to_string(download.bytes().size()) + " " + printableText(download.error()));
 }
 
 }  // namespace engine

@@ -1,27 +1,25 @@
 #include "engine/XmlElement.h"
 
-#include <pugixml.hpp>
+#include "engine/XmlNode.h"
 
 namespace engine {
 
 std::string_view XmlElement::name() const {
-    return node_ ? pugi::xml_node(node_).name() : std::string_view();
+    return node_ ? std::string_view(node_->name) : std::string_view();
 }
 
 XmlElement XmlElement::child(std::string_view name) const {
     if (!node_) return {};
-    for (pugi::xml_node child : pugi::xml_node(node_).children()) {
-        if (child.type() == pugi::node_element && name == child.name()) {
-            return XmlElement(child.internal_object());
-        }
+    for (const auto& child : node_->children) {
+        if (child->name == name) return XmlElement(child.get());
     }
     return {};
 }
 
 std::optional<std::string> XmlElement::attribute(std::string_view name) const {
     if (!node_) return std::nullopt;
-    for (pugi::xml_attribute attribute : pugi::xml_node(node_).attributes()) {
-        if (name == attribute.name()) return std::string(attribute.value());
+    for (const auto& [key, value] : node_->attributes) {
+        if (key == name) return value;
     }
     return std::nullopt;
 }

@@ -7,16 +7,14 @@
 #include <string>
 #include <string_view>
 
-namespace pugi {
-struct xml_node_struct;
-}
-
 namespace engine {
+
+struct XmlNode;
 
 class XmlElement {
 public:
     XmlElement() = default;
-    explicit XmlElement(pugi::xml_node_struct* node) : node_(node) {}
+    explicit XmlElement(const XmlNode* node) : node_(node) {}
 
     explicit operator bool() const { return node_ != nullptr; }
     std::string_view name() const;
@@ -25,7 +23,7 @@ public:
     std::optional<std::string> attribute(std::string_view name) const;
 
 private:
-    pugi::xml_node_struct* node_ = nullptr;
+    const XmlNode* node_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,16 +2,18 @@
 
 #include <utility>
 
+#include "engine/PrintableText.h"
+
 namespace levels {
 
 LevelError::LevelError(std::string file, int line, int column, const std::string& text)
-    : std::runtime_error(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
-                         text),
+    : std::runtime_error(engine::printableText(file) + ":" + std::to_string(line) + ":" +
+                         std::to_string(column) + ": " + text),
       file(std::move(file)),
       line(line),
       column(column) {}
 
 LevelError::LevelError(std::string file, const std::string& text)
-    : std::runtime_error(file + ": " + text), file(std::move(file)) {}
+    : std::runtime_error(engine::printableText(file) + ": " + text), file(std::move(file)) {}
 
 }  // namespace levels

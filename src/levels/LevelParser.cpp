@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/PrintableText.h"
 #include "levels/LevelError.h"
 #include "levels/LevelValidator.h"
 
@@ -69,7 +70,7 @@ void LevelParser::readLine(const WordLine& words) {
         if (words[0].text == keyword) return (this->*reader)(words);
     }
     if (words[0].text == "snakegrid-level") words.fail(0, "the 'snakegrid-level' line is repeated");
-    words.fail(0, "unknown keyword '" + std::string(words[0].text) + "'");
+    words.fail(0, "unknown keyword '" + engine::printableText(words[0].text) + "'");
 }
 
 void LevelParser::readHeader(const WordLine& words) {
@@ -267,7 +268,8 @@ void LevelParser::readSwipe(const WordLine& words) {
         ++next;
     }
     if (next < words.size()) {
-        words.fail(next, "swipe: unexpected word '" + std::string(words[next].text) + "'");
+        words.fail(next,
+                   "swipe: unexpected word '" + engine::printableText(words[next].text) + "'");
     }
     level.swipe = swipe;
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/PrintableText.h"
+#include "engine/Utf8Sequence.h"
 #include "levels/LevelError.h"
 
 namespace levels {
@@ -19,28 +21,8 @@ bool isContinuation(unsigned char c) {
 
 // Length of the UTF-8 sequence starting at `at`, or 0 when it is malformed.
 std::size_t sequenceLength(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    unsigned minimum = 0;
-    unsigned value = 0;
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, minimum = 0x80, value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, minimum = 0x800, value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, minimum = 0x10000, value = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if (!isContinuation(next)) return 0;
-        value = (value << 6) | (next & 0x3F);
-    }
-    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-    return value < minimum || value > 0x10FFFF || surrogate ? 0 : length;
+    char32_t point = 0;
+    return engine::utf8Sequence(text, at, point);
 }
 
 bool parseInt(std::string_view text, int& value) {
@@ -50,11 +32,12 @@ bool parseInt(std::string_view text, int& value) {
 }
 
 // Built by appending: GCC 12 at -O3 misreads "'" + std::string as overlapping.
+// The level's own bytes are shown escaped where they could not be printed.
 std::string quoted(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
     out += '\'';
-    out += text;
+    out += engine::printableText(text);
     out += '\'';
     return out;
 }

@@ -1,5 +1,6 @@
 #include "promo/ShowInGameIcon.h"
 
+#include "engine/PrintableText.h"
 #include "engine/RawImageDisplay.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -28,7 +29,7 @@ void ShowInGameIcon::onEnable() {
             thisimage->clear();
         }
     }
-    runtime().log().info(loadedlink);
+    runtime().log().info(engine::printableText(loadedlink));
 }
 
 void ShowInGameIcon::OnButtonClick() {

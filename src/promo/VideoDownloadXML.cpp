@@ -1,5 +1,6 @@
 #include "promo/VideoDownloadXML.h"
 
+#include "engine/PrintableText.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -75,7 +76,8 @@ engine::Routine VideoDownloadXML::testVideoDownload() {
     co_await engine::waitFor(download);
     const std::string type =
         download->contentType().empty() ? "no media type" : download->contentType();
-    log.info(download->error() + ":" + type + ":" + std::to_string(download->bytes().size()));
+    log.info(engine::printableText(download->error()) + ":" + engine::printableText(type) + ":" +
+             std::to_string(download->bytes().size()));
     if (download->failed() || download->bytes().size() < minimumBytes) {
         co_await engine::waitSeconds(retryPause);
         co_return;

@@ -1,6 +1,7 @@
 #include "promo/XMLReader.h"
 
 #include "engine/PictureDecoder.h"
+#include "engine/PictureJob.h"
 #include "engine/Runtime.h"
 #include "engine/WebDownload.h"
 #include "promo/AdManager.h"
@@ -11,15 +12,33 @@ namespace {
 constexpr float siblingCheckDelay = 5.0f;
 constexpr std::string_view siblingApp = "com.NorvaleGames.PebbleToss";
 
-// A failed download or one that is no picture leaves its slot empty.
-PromotionPicture pictureOf(const engine::WebDownload& download) {
-    if (download.failed()) return nullptr;
-    auto decoded = engine::PictureDecoder::decode(download.bytes());
-    if (!decoded) return nullptr;
-    return std::make_shared<const engine::Picture>(std::move(*decoded));
+}  // namespace
+
+// A picture is decoded off the frame loop, shrunk to what the window can
+// show. A failed download, one that is no picture, or one past the picture
+// budget has no decoding: its slot stays empty.
+std::shared_ptr<engine::PictureJob> XMLReader::startDecoding(
+    const std::shared_ptr<const engine::WebDownload>& download) {
+    if (download->failed()) return nullptr;
+    const std::optional<engine::PictureSize> size =
+        engine::PictureDecoder::measure(download->bytes());
+    if (!size) return nullptr;
+    const engine::PictureSize bound = windowSize();
+    if (!runtime().pictures().fits(size->fittedTo(bound).bytes(), download->address()))
+        return nullptr;
+    return std::make_shared<engine::PictureJob>(download, bound);
 }
 
-}  // namespace
+PromotionPicture XMLReader::pictureOf(engine::PictureJob& job, const std::string& url) {
+    std::optional<engine::Picture> decoded = job.take();
+    if (!decoded) return nullptr;
+    return runtime().pictures().admit(std::move(*decoded), url);
+}
+
+engine::PictureSize XMLReader::windowSize() {
+    const glm::vec2 screen = runtime().screenSize();
+    return {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+}
 
 void XMLReader::setUp() {
     if (loadOnSetUp) startRoutine(LoadAllCommonXML());
@@ -142,10 +161,12 @@ engine::Routine XMLReader::downloadEntry(Kind kind, std::string url, int Index) 
     } else {
         const auto download = runtime().downloads().start(url);
         co_await engine::waitFor(download);
+        const std::shared_ptr<engine::PictureJob> job = startDecoding(download);
+        if (job) co_await engine::waitFor(job);
         if (!AdManager::instance) co_return;
         Lists lists = listsOf(*AdManager::instance, kind);
         if (static_cast<std::size_t>(Index) >= lists.pictures.size()) co_return;
-        lists.pictures[static_cast<std::size_t>(Index)] = pictureOf(*download);
+        lists.pictures[static_cast<std::size_t>(Index)] = job ? pictureOf(*job, url) : nullptr;
     }
     Lists lists = listsOf(*AdManager::instance, kind);
     const int links = static_cast<int>(lists.storeLinks.size());
@@ -199,20 +220,18 @@ int XMLReader::findDuplicate(Kind kind, int Index) const {
     return -1;
 }
 
-// Drops the portrait entries of the sibling app. An entry that moves into a
-// removed one's place is examined too, so two in a row both go.
+// Drops the portrait entries of the sibling app in one pass. After a removal
+// the entry that moved into place i is not examined: the pass goes on with
+// i + 1, so of two sibling entries in a row the second stays.
 engine::Routine XMLReader::RemoveCurrentApplink() {
     co_await engine::waitSeconds(siblingCheckDelay);
     AdManager* manager = AdManager::instance;
     if (!manager) co_return;
     engine::Log& log = runtime().log();
-    for (std::size_t i = 0; i < manager->MgLinkToList.size();) {
+    for (std::size_t i = 0; i < manager->MgLinkToList.size(); ++i) {
         log.info("+++++++++++++++++++++++");
         log.info("checking");
-        if (manager->MgLinkToList[i].find(siblingApp) == std::string::npos) {
-            ++i;
-            continue;
-        }
+        if (manager->MgLinkToList[i].find(siblingApp) == std::string::npos) continue;
         const auto at = static_cast<std::ptrdiff_t>(i);
         if (i < manager->MgImgLinkList.size())
             manager->MgImgLinkList.erase(manager->MgImgLinkList.begin() + at);

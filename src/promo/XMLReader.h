@@ -3,15 +3,22 @@
 // marks the kind as loaded once its last picture is in.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/PictureSize.h"
 #include "engine/XmlDocument.h"
 #include "promo/PromotionPicture.h"
 #include "promo/PromotionSection.h"
 
 class AdManager;
+
+namespace engine {
+class PictureJob;
+class WebDownload;
+}  // namespace engine
 
 class XMLReader : public engine::Component {
 public:
@@ -50,6 +57,10 @@ private:
     engine::Routine DownloadiConImg(std::string url, int Index);
     engine::Routine downloadEntry(Kind kind, std::string url, int Index);
     engine::Routine startDownload(Kind kind, const std::string& url, int Index);
+    std::shared_ptr<engine::PictureJob> startDecoding(
+        const std::shared_ptr<const engine::WebDownload>& download);
+    PromotionPicture pictureOf(engine::PictureJob& job, const std::string& url);
+    engine::PictureSize windowSize();
     int& nextIndexOf(Kind kind);
     void complete(Kind kind);
 

@@ -216,9 +216,12 @@ TEST(CommandLine, PromoBaseTakesOnlyWebAddresses) {
         "https:promo.example.com", "https://a b.com",    "https://promo.example.com/\n"};
     for (const std::string& address : refused) {
         SCOPED_TRACE(address);
+        // The message stays one line: a line break is shown as %0A.
+        const std::string shown =
+            address.back() == '\n' ? address.substr(0, address.size() - 1) + "%0A" : address;
         EXPECT_EQ(errorOf({"--promo-base", address}),
                   "snakegrid: --promo-base: expected an http:// or https:// address, got \"" +
-                      address + "\"");
+                      shown + "\"");
     }
 }
 

@@ -147,6 +147,7 @@ TEST(InputScript, ErrorsNameTheLine) {
         {"press @a,2", "script:1: bad position \"@a,2\""},
         {"press @nan,2", "script:1: bad position \"@nan,2\""},
         {"press @1,inf", "script:1: bad position \"@1,inf\""},
+        {"press \x1B[2J\x7F", "script:1: bad position \"%1B[2J%7F\""},
         {"move 1,1 x", "script:1: bad position \"x\""},
         {"press", "script:1: expected \"press POS\", got \"press\""},
         {"press 1,1 2,2", "script:1: expected \"press POS\", got \"press 1,1 2,2\""},

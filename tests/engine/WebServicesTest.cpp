@@ -19,6 +19,7 @@
 #include "engine/PictureDecoder.h"
 #include "engine/XmlDocument.h"
 #include "support/LocalHttpServer.h"
+#include "support/TestJpeg.h"
 #include "support/TestPng.h"
 
 namespace engine::test {
@@ -228,34 +229,17 @@ TEST(PictureDecoderTest, APictureWiderThanTheLimitGivesNone) {
 // that the decoded colours stay close to these.
 std::vector<std::uint8_t> encodeJpeg(int width,
                                      const std::vector<std::array<std::uint8_t, 3>>& rows) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(rows.size() * 8);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    for (int i = 0; i < 3; ++i)
-        info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
-    jpeg_start_compress(&info, TRUE);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3);
-    while (info.next_scanline < info.image_height) {
-        const auto& colour = rows[info.next_scanline / 8];
-        for (std::size_t x = 0; x < row.size(); ++x) row[x] = colour[x % 3];
-        JSAMPROW pointer = row.data();
-        jpeg_write_scanlines(&info, &pointer, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::vector<std::uint8_t> file(buffer, buffer + size);
-    std::free(buffer);
-    return file;
+    return test_jpeg::encode(
+        width, static_cast<int>(rows.size() * 8), 3, JCS_RGB,
+        [](jpeg_compress_struct& info) {
+            jpeg_set_quality(&info, 100, TRUE);
+            for (int i = 0; i < 3; ++i)
+                info.comp_info[i].h_samp_factor = info.comp_info[i].v_samp_factor = 1;
+        },
+        [&](unsigned y, std::vector<std::uint8_t>& row) {
+            const auto& colour = rows[y / 8];
+            for (std::size_t x = 0; x < row.size(); ++x) row[x] = colour[x % 3];
+        });
 }
 
 TEST(PictureDecoderTest, AJpegBecomesPixelsFromTheTopRow) {
@@ -317,8 +301,8 @@ TEST(XmlDocumentTest, RefusedTextLeavesAnEmptyDocumentAndSaysWhy) {
         std::string error;
     };
     const std::vector<Case> cases{
-        {"<GameData><moregames></GameData>", "Start-end tags mismatch at offset 23"},
-        {nested, "elements nested deeper than 64"},
+        {"<GameData><moregames></GameData>", "mismatched tag at line 1, column 24"},
+        {nested, "elements nested deeper than 64 at line 1, column 196"},
         {"<GameData>" + std::string(2000, ' ') + "</GameData>",
          "document of 2021 bytes is over the limit of 1000"},
     };

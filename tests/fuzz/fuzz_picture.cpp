@@ -1,5 +1,6 @@
 // Picture decoder: any downloaded bytes give a picture within the size limit
-// whose pixels cover it exactly, or no picture.
+// whose pixels cover it exactly, or no picture; asked to fit a small bound,
+// the same bytes give a picture within that bound, or none.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -8,14 +9,14 @@
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto picture = engine::PictureDecoder::decode(std::span<const std::uint8_t>(data, size));
+    const std::span<const std::uint8_t> bytes(data, size);
+    const auto picture = engine::PictureDecoder::decode(bytes);
     if (!picture) return 0;
-    const int side = engine::PictureDecoder::maxSide;
-    fuzz::require(picture->width >= 1 && picture->width <= side && picture->height >= 1 &&
-                      picture->height <= side,
-                  "a picture outside the size limit");
-    fuzz::require(picture->rgba.size() == static_cast<std::size_t>(picture->width) *
-                                              static_cast<std::size_t>(picture->height) * 4,
-                  "pixels that do not cover the picture");
+    fuzz::requirePicture(picture->width, picture->height, picture->rgba.size(),
+                         engine::PictureDecoder::maxSide);
+    constexpr int bound = 16;
+    const auto shrunk = engine::PictureDecoder::decode(bytes, {bound, bound});
+    fuzz::require(shrunk.has_value(), "a picture that a bound refuses");
+    fuzz::requirePicture(shrunk->width, shrunk->height, shrunk->rgba.size(), bound);
     return 0;
 }

@@ -132,6 +132,8 @@ const BadLevel badLevels[] = {
     {"HeaderTwice", head + "snakegrid-level 1\n", "t:2:1: the 'snakegrid-level' line is repeated"},
     {"UnknownKeyword", head + "size 6 7\nwall 1,1\n", "t:3:1: unknown keyword 'wall'"},
     {"IndentedUnknownKeyword", head + "   Size 6 7\n", "t:2:4: unknown keyword 'Size'"},
+    {"NulInAKeyword", head + std::string("wa\0ll 1,1\n", 10), "t:2:1: unknown keyword 'wa%00ll'"},
+    {"EscapeInANumber", head + "size 6 \x1B[2J\n", "t:2:8: size: '%1B[2J' is not a number"},
     {"SizeMissingRows", head + "size 6\n", "t:2:8: size: missing the number of columns and rows"},
     {"SizeNotANumber", head + "size 6 x\n", "t:2:8: size: 'x' is not a number"},
     {"SizeWithPlus", head + "size +6 7\n", "t:2:6: size: '+6' is not a number"},
@@ -205,6 +207,8 @@ const BadLevel badLevels[] = {
      "t:5:1: missing a 'snake' line (a level needs at least one snake or piece)"},
     // Columns count characters, not bytes: the bad byte is the eighth character.
     {"InvalidUtf8", board + "title \xC3\xA9\xFF\n", "t:4:8: the text is not valid UTF-8"},
+    {"LoneContinuationByte", board + "title a\x80\n", "t:4:8: the text is not valid UTF-8"},
+    {"EncodedSurrogate", board + "title \xED\xBF\xBF\n", "t:4:7: the text is not valid UTF-8"},
 };
 
 class LevelReaderErrors : public testing::TestWithParam<BadLevel> {};

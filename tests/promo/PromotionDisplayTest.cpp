@@ -60,6 +60,48 @@ TEST_F(PromotionDisplay, ThePageShowsTheFirstOfTwoPicturesThreeSecondsAfterItIsC
     EXPECT_FALSE(page->activeSelf());
 }
 
+// Feed text cannot forge log lines: character references for a line break and
+// a carriage return, a C1 control and a direction override reach the log as
+// %XX, and every log line stays one line of printable text. (A raw escape is
+// no XML character: such a feed does not parse.) The link itself is kept as
+// the feed gave it.
+TEST_F(PromotionDisplay, FeedTextReachesTheLogEscaped) {
+    startWithPromotions(
+        "https://store.example/first&#10;999 info File Saved!",
+        "https://store.example/icon&#10;999 info File Saved!&#13;\xC2\x9B[2J\xE2\x80\xAE");
+    ASSERT_TRUE(runUntil([&] { return iconsLoaded(); }));
+    revisitHome();
+    const auto* shown = object("ShowInGameIcon")->getComponent<ShowInGameIcon>();
+    EXPECT_EQ(shown->loadedlink,
+              "https://store.example/icon\n999 info File Saved!\r\xC2\x9B[2J\xE2\x80\xAE");
+    EXPECT_TRUE(logged("https://store.example/icon%0A999 info File Saved!%0D%C2%9B[2J%E2%80%AE"));
+    runSeconds(3.1);
+    MenuAdPage::instance->Openad();
+    EXPECT_TRUE(logged("open refused https://store.example/first%0A999 info File Saved!"));
+    EXPECT_FALSE(logged("999 info File Saved!"));
+    for (const engine::LogLine& line : runtime().log().lines()) {
+        for (const char c : line.text) {
+            EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F) << line.text;
+        }
+    }
+}
+
+// A picture answered with 404 is an empty slot however good its body, and an
+// entry without its picture keeps the page hidden.
+TEST_F(PromotionDisplay, APictureServedWithAnErrorStatusLeavesThePageHidden) {
+    server.serve("/only.png", LocalHttpServer::Response{test_png::plain(8, 6, 200, 10, 20), 404,
+                                                        "image/png", {}});
+    startWithFeed("<GameData><moregames mgImgLink1=\"" + at("/only.png") +
+                  "\" mgLinkto1=\"https://store.example/only\"/></GameData>");
+    ASSERT_TRUE(runUntil([&] { return portraitLoaded(); }));
+    EXPECT_EQ(server.requestCount("/only.png"), 1);
+    ASSERT_EQ(manager().MgImgList.size(), 1u);
+    EXPECT_FALSE(manager().MgImgList[0]);
+    runSeconds(3.5);
+    EXPECT_FALSE(object("MenuAdPage")->activeSelf());
+    EXPECT_EQ(MenuAdPage::instance->storeLink(), "");
+}
+
 TEST_F(PromotionDisplay, MoreGamesCallsTheHostThenBringsUpThePage) {
     startWithPromotions();
     ASSERT_TRUE(runUntil([&] { return portraitLoaded(); }));

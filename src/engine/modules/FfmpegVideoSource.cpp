@@ -17,6 +17,13 @@ namespace {
 constexpr int ioBufferSize = 32 * 1024;
 constexpr int maxSourceSide = 4096;
 constexpr const char* containers = "mov,mp4,matroska,webm";
+// The codecs promotion videos come in: H.264 in MP4, VP8 and VP9 in WebM.
+// No other decoder is ever opened on a downloaded file, not even to probe it.
+constexpr const char* codecs = "h264,vp8,vp9";
+
+bool acceptedCodec(AVCodecID id) {
+    return id == AV_CODEC_ID_H264 || id == AV_CODEC_ID_VP8 || id == AV_CODEC_ID_VP9;
+}
 
 std::string errorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -28,6 +35,7 @@ std::string errorText(int code) {
 
 // Released in reverse order of making.
 FfmpegVideoSource::~FfmpegVideoSource() {
+    av_frame_free(&scaled_);
     av_frame_free(&frame_);
     av_packet_free(&packet_);
     sws_freeContext(scaler_);
@@ -71,6 +79,7 @@ std::string FfmpegVideoSource::open(const std::vector<std::uint8_t>& file, int m
     // Video containers only: a downloaded file is never probed as anything
     // else FFmpeg could read.
     format_->format_whitelist = av_strdup(containers);
+    format_->codec_whitelist = av_strdup(codecs);
     if (const int failed = avformat_open_input(&format_, nullptr, nullptr, nullptr); failed < 0)
         return "not a video (" + errorText(failed) + ")";
     if (avformat_find_stream_info(format_, nullptr) < 0) return "no stream information";
@@ -82,10 +91,14 @@ std::string FfmpegVideoSource::openDecoder(int maxSide) {
     stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream_ < 0 || !decoder) return "no video stream";
     const AVStream* video = format_->streams[stream_];
+    if (!acceptedCodec(video->codecpar->codec_id) || !acceptedCodec(decoder->id))
+        return "not an H.264, VP8 or VP9 video";
     codec_ = avcodec_alloc_context3(decoder);
     if (!codec_ || avcodec_parameters_to_context(codec_, video->codecpar) < 0)
         return "cannot set up the decoder";
     codec_->thread_count = 1;
+    // A stream that changes size midway stays within the limit too.
+    codec_->max_pixels = static_cast<std::int64_t>(maxSourceSide) * maxSourceSide;
     if (avcodec_open2(codec_, decoder, nullptr) < 0) return "cannot open the decoder";
     if (codec_->width <= 0 || codec_->height <= 0 || codec_->width > maxSourceSide ||
         codec_->height > maxSourceSide)
@@ -99,7 +112,15 @@ std::string FfmpegVideoSource::openDecoder(int maxSide) {
     outHeight_ = std::max(1, static_cast<int>(codec_->height * shrink));
     packet_ = av_packet_alloc();
     frame_ = av_frame_alloc();
-    if (!packet_ || !frame_) return "out of memory";
+    scaled_ = av_frame_alloc();
+    if (!packet_ || !frame_ || !scaled_) return "out of memory";
+    // The scaler's picture as FFmpeg lays it out: line sizes aligned and the
+    // buffer padded, since its SIMD paths write whole blocks past the last
+    // pixel of a line.
+    scaled_->format = AV_PIX_FMT_RGBA;
+    scaled_->width = outWidth_;
+    scaled_->height = outHeight_;
+    if (av_frame_get_buffer(scaled_, 0) < 0) return "out of memory";
     return {};
 }
 
@@ -134,13 +155,18 @@ bool FfmpegVideoSource::convert(VideoFrame& out) {
         scaler_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
         outWidth_, outHeight_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) return false;
+    if (sws_scale(scaler_, frame_->data, frame_->linesize, 0, frame_->height, scaled_->data,
+                  scaled_->linesize) != outHeight_)
+        return false;
+    // Copied out row by row without the padding.
+    const auto row = static_cast<std::size_t>(outWidth_) * 4;
     out.width = outWidth_;
     out.height = outHeight_;
-    out.rgba.assign(static_cast<std::size_t>(outWidth_) * static_cast<std::size_t>(outHeight_) * 4,
-                    0);
-    std::uint8_t* planes[4] = {out.rgba.data(), nullptr, nullptr, nullptr};
-    int strides[4] = {outWidth_ * 4, 0, 0, 0};
-    sws_scale(scaler_, frame_->data, frame_->linesize, 0, frame_->height, planes, strides);
+    out.rgba.resize(row * static_cast<std::size_t>(outHeight_));
+    for (int y = 0; y < outHeight_; ++y) {
+        std::memcpy(out.rgba.data() + row * static_cast<std::size_t>(y),
+                    scaled_->data[0] + static_cast<std::ptrdiff_t>(y) * scaled_->linesize[0], row);
+    }
     const std::int64_t stamp = frame_->best_effort_timestamp;
     out.seconds = stamp == AV_NOPTS_VALUE ? lastSeconds_ : static_cast<double>(stamp) * timeBase_;
     lastSeconds_ = out.seconds;

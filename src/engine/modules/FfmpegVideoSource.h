@@ -1,6 +1,6 @@
 // A video held in memory decoded with FFmpeg (libavformat, libavcodec,
-// libswscale) into RGBA pictures: video containers only, one decoding thread,
-// sound left alone. Part of the video module.
+// libswscale) into RGBA pictures: MP4 and WebM holding H.264, VP8 or VP9 only,
+// one decoding thread, sound left alone. Part of the video module.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +49,8 @@ private:
     SwsContext* scaler_ = nullptr;
     AVPacket* packet_ = nullptr;
     AVFrame* frame_ = nullptr;
+    // The scaler's output, padded as FFmpeg needs; copied into each frame.
+    AVFrame* scaled_ = nullptr;
     int stream_ = -1;
     bool draining_ = false;
     double timeBase_ = 0.0;
