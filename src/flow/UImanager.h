@@ -56,8 +56,6 @@ public:
     engine::Routine GoToNextLevel(float time);
     engine::Routine MaxLevelReached(int min, int max, float time);
 
-    int replayCounter() const { return sceneIndexafterMaxLevelReached; }
-
 private:
     void requestAdvert();
     static void showOneOf(engine::Runtime& runtime, const std::vector<engine::SceneObject*>& list);
