@@ -206,7 +206,8 @@ void LevelSceneBuilder::buildSnake(const levels::LevelSnake& entry, SceneObject&
         snake.nodes.push_back(&node);
     }
     SceneObject& cursor = scene_.createObject("Cursor", &group);
-    cursor.setPosition(BoardLayout::cellPosition(entry.cells[0]) - glm::vec3(0.0f, 0.0f, 0.4f));
+    cursor.setPosition(BoardLayout::cellPosition(entry.cells[0]) -
+                       glm::vec3(0.0f, 0.0f, SnakeClass::cursorLift));
     cursor.setActive(false);
     look(cursor, engine::LookRole::Cursor);
     snake.Cursor = &cursor;
