@@ -1,0 +1,80 @@
+#include "scenes/BoardFraming.h"
+
+#include <glm/common.hpp>
+
+#include "engine/Camera.h"
+#include "engine/LineDrawer.h"
+#include "engine/Look.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/ViewFit.h"
+#include "engine/Widget.h"
+#include "hints/LineRendererPoints.h"
+
+namespace scenes {
+
+// The shown cells and roads: which they are changes only with the scene's
+// structure, where they stand is read on every framing.
+void BoardFraming::gather(const engine::Scene& scene) {
+    cells_.clear();
+    roads_.clear();
+    for (const engine::SceneObject* object : scene.objectList()) {
+        if (!object->activeInHierarchy()) continue;
+        if (engine::Look::is(*object, engine::LookRole::Cell)) cells_.push_back(object);
+        if (!engine::Look::is(*object, engine::LookRole::Road)) continue;
+        const Road road{object->getComponent<engine::LineDrawer>(),
+                        object->getComponent<LineRendererPoints>()};
+        if (road.line || road.points) roads_.push_back(road);
+    }
+}
+
+// The cells, and the road from the exit to its first turn: the rest of the
+// run-out may leave the view.
+bool BoardFraming::reach(glm::vec2& low, glm::vec2& high) const {
+    low = glm::vec2(1e9f);
+    high = glm::vec2(-1e9f);
+    for (const engine::SceneObject* cell : cells_) {
+        low = glm::min(low, glm::vec2(cell->position()) - 0.5f);
+        high = glm::max(high, glm::vec2(cell->position()) + 0.5f);
+    }
+    const auto include = [&low, &high](glm::vec2 point) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    };
+    for (const Road& road : roads_) {
+        if (road.points) {
+            const auto& points = road.points->Points;
+            for (std::size_t i = 0; i < points.size() && i < 2; ++i) {
+                if (points[i]) include(glm::vec2(points[i]->position()));
+            }
+            continue;
+        }
+        const auto& points = road.line->positions();
+        for (std::size_t i = 0; i < points.size() && i < 2; ++i) include(glm::vec2(points[i]));
+    }
+    return !cells_.empty();
+}
+
+void BoardFraming::frame() {
+    auto* camera = object().getComponent<engine::Camera>();
+    if (!camera || !camera->orthographic) return;
+    glm::vec2 screen = runtime().screenSize();
+    if (screen.x <= 0.0f || screen.y <= 0.0f) {
+        screen = {engine::Widget::referenceWidth, engine::Widget::referenceHeight};
+    }
+    const std::uint64_t structure = runtime().changes().structure();
+    if (!gathered_ || structure != structure_) {
+        gather(object().scene());
+        structure_ = structure;
+        gathered_ = true;
+    }
+    glm::vec2 low;
+    glm::vec2 high;
+    if (!reach(low, high)) return;
+    const engine::ViewFit view = engine::ViewFit::frameBoard(low, high, screen);
+    object().setPosition({view.centre, object().position().z});
+    camera->orthographicSize = view.size;
+}
+
+}  // namespace scenes
