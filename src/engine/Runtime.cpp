@@ -17,7 +17,9 @@ namespace {
 constexpr int persistentBuildIndex = -1;
 }  // namespace
 
-Runtime::Runtime(RuntimeSettings settings)
+Runtime::Runtime() : Runtime(RuntimeSettings()) {}
+
+Runtime::Runtime(const RuntimeSettings& settings)
     : audio_(log_),
       random_(settings.seed),
       host_(std::make_unique<DesktopHostActivity>()),

@@ -64,7 +64,11 @@ struct RuntimeSettings {
 
 class Runtime {
 public:
-    explicit Runtime(RuntimeSettings settings = {});
+    // The default settings are made here, not at the caller: GCC 12 at -O3
+    // misreads the destruction of a defaulted settings temporary as a use of
+    // uninitialised memory.
+    Runtime();
+    explicit Runtime(const RuntimeSettings& settings);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
