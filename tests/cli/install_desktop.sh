@@ -4,16 +4,9 @@
 # standard places; the installed game runs headless and autoplays levels 1-5
 # from another folder, reading the installed pack (a level changed there is
 # the level played); the desktop entry and the metainfo pass their validators.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$SOURCE_DIR/tests/support/cli_test.sh"
+cli_test "install"
 id=org.snakegrid.SnakeGrid
-
-fail() {
-    echo "install: $*" >&2
-    [ -f "$work/run.log" ] && cat "$work/run.log" >&2
-    exit 1
-}
 
 for tool in desktop-file-validate appstreamcli; do
     command -v "$tool" > /dev/null || { echo "install: $tool is not installed; skipped"; exit 77; }
