@@ -2,8 +2,9 @@
 # Big scripts cost about their size: a 16 MiB script of one move line (four
 # million positions) and one of 1.8 million `frames 0` lines are each checked
 # whole before the first frame, and the run's peak memory stays under 64 MiB
-# (holding them as commands took over 200 MiB). A bad position far down the
-# move line still names its line.
+# (holding them as commands took over 200 MiB; a sanitized build's memory is
+# not the game's, so there only the runs are checked). A bad position far
+# down the move line still names its line.
 source "$SOURCE_DIR/tests/support/cli_test.sh"
 cli_test "big script"
 
@@ -34,7 +35,8 @@ PY
 
 for name in move frames; do
     peak=$(peak_kib "$name") || fail "the $name run failed"
-    [ "$peak" -le $((64 * 1024)) ] || fail "the $name script peaked at $((peak / 1024)) MiB"
+    [ "${SANITIZED:-0}" = 1 ] || [ "$peak" -le $((64 * 1024)) ] \
+        || fail "the $name script peaked at $((peak / 1024)) MiB"
     echo "big script: $name: 16 MiB, peak $((peak / 1024)) MiB"
 done
 
