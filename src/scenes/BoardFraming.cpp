@@ -3,7 +3,6 @@
 #include <glm/common.hpp>
 
 #include "engine/Camera.h"
-#include "engine/LineDrawer.h"
 #include "engine/Look.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -22,10 +21,8 @@ void BoardFraming::gather(const engine::Scene& scene) {
     for (const engine::SceneObject* object : scene.objectList()) {
         if (!object->activeInHierarchy()) continue;
         if (engine::Look::is(*object, engine::LookRole::Cell)) cells_.push_back(object);
-        if (!engine::Look::is(*object, engine::LookRole::Road)) continue;
-        const Road road{object->getComponent<engine::LineDrawer>(),
-                        object->getComponent<LineRendererPoints>()};
-        if (road.line || road.points) roads_.push_back(road);
+        const auto* road = object->getComponent<LineRendererPoints>();
+        if (road && engine::Look::is(*object, engine::LookRole::Road)) roads_.push_back(road);
     }
 }
 
@@ -38,20 +35,13 @@ bool BoardFraming::reach(glm::vec2& low, glm::vec2& high) const {
         low = glm::min(low, glm::vec2(cell->position()) - 0.5f);
         high = glm::max(high, glm::vec2(cell->position()) + 0.5f);
     }
-    const auto include = [&low, &high](glm::vec2 point) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    };
-    for (const Road& road : roads_) {
-        if (road.points) {
-            const auto& points = road.points->Points;
-            for (std::size_t i = 0; i < points.size() && i < 2; ++i) {
-                if (points[i]) include(glm::vec2(points[i]->position()));
-            }
-            continue;
+    for (const LineRendererPoints* road : roads_) {
+        const auto& points = road->Points;
+        for (std::size_t i = 0; i < points.size() && i < 2; ++i) {
+            if (!points[i]) continue;
+            low = glm::min(low, glm::vec2(points[i]->position()));
+            high = glm::max(high, glm::vec2(points[i]->position()));
         }
-        const auto& points = road.line->positions();
-        for (std::size_t i = 0; i < points.size() && i < 2; ++i) include(glm::vec2(points[i]));
     }
     return !cells_.empty();
 }

@@ -16,7 +16,6 @@
 class LineRendererPoints;
 
 namespace engine {
-class LineDrawer;
 class Scene;
 class SceneObject;
 }  // namespace engine
@@ -43,13 +42,9 @@ private:
     std::uint64_t structure_ = 0;
     bool gathered_ = false;
     std::vector<const engine::SceneObject*> cells_;
-    // A road runs through the objects of its LineRendererPoints when it has
-    // them (so it is known before its line is first laid), else its line.
-    struct Road {
-        const engine::LineDrawer* line = nullptr;
-        const LineRendererPoints* points = nullptr;
-    };
-    std::vector<Road> roads_;
+    // A road runs through the objects of its LineRendererPoints, so it is
+    // known before its line is first laid.
+    std::vector<const LineRendererPoints*> roads_;
 };
 
 }  // namespace scenes
