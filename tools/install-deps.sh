@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, playing and testing Snake
-# Grid need, skipping those already installed.
+# Installs the Debian 12 packages that Snake Grid needs, skipping those already
+# installed: `install-deps.sh play` what building and playing the game needs
+# (tools/play.sh), `install-deps.sh test` (the default) that and what the
+# tests, the sanitizer and fuzz stages and the benchmarks need (tools/test.sh).
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config python3
+set_name=${1:-test}
+play_packages=(
+  build-essential cmake ninja-build pkg-config
   libsqlite3-dev libglm-dev libstb-dev libjpeg62-turbo-dev libexpat1-dev libcurl4-openssl-dev
-  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev xdg-utils
-  libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev nlohmann-json3-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev xdg-utils nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-noto-color-emoji
+)
+test_packages=(
+  python3 libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   xvfb xdotool xauth x11-utils openbox
   clang libclang-rt-14-dev llvm
+  desktop-file-utils appstream
 )
+case $set_name in
+  play) packages=("${play_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "install-deps: unknown set $set_name (play, test)" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

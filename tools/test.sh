@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-tools/install-deps.sh
+tools/install-deps.sh test
 
 jobs=${JOBS:-$(nproc)}
 fuzz_seconds=${FUZZ_SECONDS:-60}
@@ -35,7 +35,8 @@ step() { echo "== test.sh: $* ($(date -u +%H:%M:%S))"; }
 # that must stop its stage says so with `|| return`.
 stage_gcc() {
   step "gcc: build"
-  CC=gcc CXX=g++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || return
+  CC=gcc CXX=g++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DSNAKEGRID_WERROR=ON || return
   cmake --build build-test -j "$jobs" || return
   step "gcc: suite"
   ctest --test-dir build-test --output-on-failure -j "$jobs" $retry
@@ -49,7 +50,7 @@ reports=$root/$sanitized/sanitizer-reports
 build_sanitized() {
   step "sanitize: clang build"
   CC=clang-14 CXX=clang++-14 cmake -S . -B "$sanitized" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNAKEGRID_SANITIZE=ON -DSNAKEGRID_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNAKEGRID_WERROR=ON -DSNAKEGRID_SANITIZE=ON -DSNAKEGRID_FUZZ=ON \
     -DSNAKEGRID_BENCH=OFF || return
   cmake --build "$sanitized" -j "$jobs"
 }

@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/ScriptReader.h"
 #include "engine/Runtime.h"
 
 namespace app {
@@ -43,8 +44,9 @@ void HeadlessRunner::run(const std::optional<InputScript>& script) {
         runFrames(maxFrames_.value_or(1));
         return;
     }
-    for (const ScriptCommand& command : script->commands()) {
-        if (!play(command)) return;
+    ScriptReader reader(script->text());
+    while (const std::optional<ScriptCommand> command = reader.next()) {
+        if (!play(*command)) return;
     }
 }
 

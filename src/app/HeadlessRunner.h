@@ -24,7 +24,6 @@ public:
     // Runs the script (or the bare frames); throws ScriptError on a bad
     // command, engine::SceneBuildError when a scene cannot be built.
     void run(const std::optional<InputScript>& script);
-    long framesRun() const { return framesRun_; }
 
 private:
     // False once the run must end (frame cap reached or quit).

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -118,7 +117,8 @@ struct ScriptCommand {
     bool operator==(const ScriptCommand&) const = default;
 };
 
-// The commands of a script in order. Rules beyond one command per line:
+// A script's text, checked whole when it is read; ScriptReader gives its
+// commands in order. Rules beyond one command per line:
 // - words are separated by spaces or tabs; `#` starts a comment to the end of the line;
 //   comment and blank lines are skipped and do not end a group of touch lines;
 // - `axis NAME VALUE`: VALUE is the last word and NAME the words before it joined by
@@ -128,24 +128,29 @@ struct ScriptCommand {
 //   that round(SECONDS x fps) does not suffer from binary fractions; halves round up;
 // - cells `X,Y` are whole numbers from 0; pixels `@X,Y` may be fractional or negative;
 // - a finger may appear only once in a touch group; `frames 0` separates two groups.
+// Only the text is kept, so a script costs its size and little more.
 class InputScript {
 public:
     // The most a script may hold: far beyond any journey, short of filling the memory.
     static constexpr std::size_t maxFileSize = std::size_t{64} << 20;
 
+    // Both throw ScriptError at the first bad line.
     static InputScript parse(std::string_view text);
     // Reads and parses the file at path; "-" reads standard input.
     static InputScript load(const std::string& path);
 
-    const std::vector<ScriptCommand>& commands() const { return scriptCommands; }
+    // The text the commands are read from (by a ScriptReader).
+    std::string_view text() const { return text_; }
+    // Every command at once (a long move line in parts), for small scripts.
+    std::vector<ScriptCommand> commands() const;
 
     // The error a runner reports when a click names a button that is not active.
     static std::string noActiveButtonMessage(int line, std::string_view name);
 
 private:
-    void add(int line, ScriptAction action, std::unordered_set<int>& groupFingers);
+    explicit InputScript(std::string text);
 
-    std::vector<ScriptCommand> scriptCommands;
+    std::string text_;
 };
 
 }  // namespace app

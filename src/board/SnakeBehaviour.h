@@ -1,4 +1,5 @@
-// Direction flags a level designer may set on a snake; nothing reads them.
+// Direction flags a level designer may set on a snake. It stands alone: no code
+// reads the flags and the level format cannot set them, so no builder adds it.
 #pragma once
 
 #include "engine/Component.h"

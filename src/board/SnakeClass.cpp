@@ -265,7 +265,7 @@ void SnakeClass::placeOnBoard(const std::vector<glm::vec3>& trail) {
         nodes[k]->setPosition(trail[k]);
     }
     if (Cursor) {
-        Cursor->setPosition(trail[0] - glm::vec3(0.0f, 0.0f, 0.4f));
+        Cursor->setPosition(trail[0] - glm::vec3(0.0f, 0.0f, cursorLift));
         Cursor->setActive(true);
     }
 }
@@ -307,8 +307,8 @@ void SnakeClass::SnakeSmoothMovement() {
     if (!isMoving) return;
     const float dt = frameTime();
     const glm::vec3 head = object().position();
-    Cursor->setPosition(
-        engine::blend(Cursor->position(), head - glm::vec3(0, 0, 0.4f), cursorSpeed * dt));
+    Cursor->setPosition(engine::blend(Cursor->position(), head - glm::vec3(0.0f, 0.0f, cursorLift),
+                                      cursorSpeed * dt));
     nodes[0]->setPosition(engine::blend(nodes[0]->position(), head, speed * dt));
     nodes[1]->setPosition(engine::blend(nodes[1]->position(), SnakeHead->position(), speed * dt));
     for (int k = 2; k < glidingNodes && k < static_cast<int>(nodes.size()); ++k) {

@@ -24,6 +24,9 @@ class StepObserver;
 
 class SnakeClass : public engine::Component, public IPlayerBehaviour {
 public:
+    // The cursor ring stands this much nearer the camera than its cell.
+    static constexpr float cursorLift = 0.4f;
+
     // Designer fields.
     std::vector<engine::SceneObject*> nodes;
     float rayDistance = 0.0f;

@@ -1,5 +1,5 @@
 // The selection flag of each snake variant, process-wide: at most one is
-// raised, and they keep their values across scene loads. Intended: the variant
+// raised, and they keep their values across scene loads, so the variant
 // selected last in one level is still selected when the next level starts,
 // until a snake is pressed.
 #pragma once

@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/Component.h"
 #include "engine/Ray.h"
@@ -20,8 +21,12 @@ public:
     // Vertical field of view in degrees (perspective).
     float fieldOfView = 60.0f;
     float nearClip = 0.1f;
+    // The game's backdrop: the clear colour a camera starts with, and the colour
+    // of whatever stands on it as part of the backdrop (the screen's bars).
+    static constexpr glm::vec4 defaultBackground{0.1f, 0.12f, 0.16f, 1.0f};
     // Clear colour of the view, RGBA 0..1.
-    float background[4] = {0.1f, 0.12f, 0.16f, 1.0f};
+    float background[4] = {defaultBackground.x, defaultBackground.y, defaultBackground.z,
+                           defaultBackground.w};
 
     std::string_view typeName() const override { return "Camera"; }
     std::unique_ptr<Component> clone() const override { return std::make_unique<Camera>(*this); }

@@ -31,9 +31,18 @@ std::optional<Key> keyFromName(std::string_view name) {
     return std::nullopt;
 }
 
+void Input::setPointerHeld(bool held) {
+    releaseAfterFrame_ = !held && held_ && !wasHeld_;
+    if (!releaseAfterFrame_) held_ = held;
+}
+
+// A key that went down since the last frame stays down through the next one.
 void Input::setKeyHeld(Key key, bool held) {
     if (held) {
         keys_.insert(key);
+        releasedAfterFrame_.erase(key);
+    } else if (keyPressedThisFrame(key)) {
+        releasedAfterFrame_.insert(key);
     } else {
         keys_.erase(key);
     }
@@ -46,7 +55,11 @@ float Input::axis(std::string_view name) const {
 
 void Input::endFrame() {
     wasHeld_ = held_;
+    if (releaseAfterFrame_) held_ = false;
+    releaseAfterFrame_ = false;
     lastPointer_ = pointer_;
+    for (const Key key : releasedAfterFrame_) keys_.erase(key);
+    releasedAfterFrame_.clear();
     previousKeys_ = keys_;
     touches_.clear();
 }

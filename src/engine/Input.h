@@ -1,5 +1,7 @@
 // The input state of the current frame, written by the front end or by an
-// input script before the frame runs: pointer, touches, keys and axes.
+// input script before the frame runs: pointer, touches, keys and axes. A key
+// or the button pressed and released before the same frame is held in that
+// frame and let go after it, so a tap between two frames is never lost.
 #pragma once
 
 #include <map>
@@ -82,7 +84,7 @@ public:
     glm::vec2 pointerPosition() const { return pointer_; }
     void setPointerPosition(glm::vec2 position) { pointer_ = position; }
     bool pointerHeld() const { return held_; }
-    void setPointerHeld(bool held) { held_ = held; }
+    void setPointerHeld(bool held);
     // Edges of the current frame, worked out by the runtime at frame start.
     bool pointerPressedThisFrame() const { return held_ && !wasHeld_; }
     bool pointerReleasedThisFrame() const { return !held_ && wasHeld_; }
@@ -94,7 +96,8 @@ public:
 
     bool keyHeld(Key key) const { return keys_.count(key) != 0; }
     void setKeyHeld(Key key, bool held);
-    // Held now and not at the end of the previous frame.
+    // Held now and not at the end of the previous frame (a key tapped in it
+    // was let go at its end).
     bool keyPressedThisFrame(Key key) const {
         return keyHeld(key) && previousKeys_.count(key) == 0;
     }
@@ -104,7 +107,8 @@ public:
     void setAxis(std::string name, float value) { axes_[std::move(name)] = value; }
 
     // Called by the runtime after a frame: remembers the button and the
-    // pointer position and drops the frame's touch samples.
+    // pointer position, lets go of what was tapped within the frame and drops
+    // the frame's touch samples.
     void endFrame();
 
 private:
@@ -112,9 +116,11 @@ private:
     glm::vec2 lastPointer_{0.0f};
     bool held_ = false;
     bool wasHeld_ = false;
+    bool releaseAfterFrame_ = false;
     std::vector<Touch> touches_;
     std::set<Key> keys_;
     std::set<Key> previousKeys_;
+    std::set<Key> releasedAfterFrame_;
     std::map<std::string, float, std::less<>> axes_;
 };
 

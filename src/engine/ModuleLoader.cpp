@@ -1,19 +1,10 @@
 #include "engine/ModuleLoader.h"
 
-#include <system_error>
+#include <algorithm>
+
+#include "engine/ProgramFolder.h"
 
 namespace engine {
-
-namespace {
-
-std::filesystem::path executableFolder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    return self.parent_path();
-}
-
-}  // namespace
 
 ModuleLoader::ModuleLoader(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
@@ -21,9 +12,14 @@ std::vector<std::filesystem::path> ModuleLoader::candidates(const std::string& m
     const std::string file = moduleName + ".so";
     if (!folder_.empty()) return {folder_ / file};
     std::vector<std::filesystem::path> found;
-    if (const auto beside = executableFolder(); !beside.empty()) found.push_back(beside / file);
-    const std::filesystem::path built = SNAKEGRID_MODULE_DIR;
-    if (found.empty() || built / file != found.front()) found.push_back(built / file);
+    const auto add = [&found, &file](const std::filesystem::path& folder) {
+        if (folder.empty()) return;
+        const std::filesystem::path path = folder / file;
+        if (std::find(found.begin(), found.end(), path) == found.end()) found.push_back(path);
+    };
+    add(ProgramFolder::path());
+    add(ProgramFolder::resolve(SNAKEGRID_INSTALLED_MODULE_DIR));
+    add(SNAKEGRID_MODULE_DIR);
     return found;
 }
 

@@ -1,9 +1,10 @@
 // The engine's modules, each opened on its first use and kept open: the
 // video module when the first video is decoded, the web module when the first
 // download starts. A module is looked for beside the running executable, then
-// in the build's module folder; never in the current directory or along a
-// search path. A test may name a folder of its own instead (an absolute path).
-// A module that cannot be opened, or lacks its entry, is tried once: the first
+// in the installed module folder relative to it (../lib/snakegrid or as the
+// build's install directories say), then in the build's module folder; never
+// in the current directory or along a search path. A test may name a folder of its own instead (an
+// absolute path). A module that cannot be opened, or lacks its entry, is tried once: the first
 // caller gets the path and dlerror's text, later callers a short reminder.
 // Safe to call from any thread (the video module is opened on its worker).
 #pragma once
@@ -21,7 +22,8 @@ namespace engine {
 
 class ModuleLoader {
 public:
-    // An empty folder looks beside the executable, then in the build's folder.
+    // An empty folder looks beside the executable, then in the installed
+    // module folder, then in the build's folder.
     explicit ModuleLoader(std::filesystem::path folder = {});
     ModuleLoader(const ModuleLoader&) = delete;
     ModuleLoader& operator=(const ModuleLoader&) = delete;

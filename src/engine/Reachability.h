@@ -13,10 +13,9 @@ public:
 
     bool internetReachable() const;
     NetworkMode mode() const { return mode_; }
-    void setMode(NetworkMode mode) { mode_ = mode; }
 
 private:
-    NetworkMode mode_;
+    const NetworkMode mode_;
 };
 
 }  // namespace engine

@@ -17,7 +17,9 @@ namespace {
 constexpr int persistentBuildIndex = -1;
 }  // namespace
 
-Runtime::Runtime(RuntimeSettings settings)
+Runtime::Runtime() : Runtime(RuntimeSettings()) {}
+
+Runtime::Runtime(const RuntimeSettings& settings)
     : audio_(log_),
       random_(settings.seed),
       host_(std::make_unique<DesktopHostActivity>()),
@@ -47,13 +49,9 @@ void Runtime::openPreferences(const std::string& dataFolder) {
     prefs_ = std::make_unique<PreferencesStore>(dataFolder, log_);
 }
 
-void Runtime::setHost(std::unique_ptr<HostActivity> host) {
-    host_ = std::move(host);
-}
-
 void Runtime::callHost(std::string_view method) {
     log_.trace("host " + std::string(method));
-    if (host_) host_->call(method);
+    host_->call(method);
 }
 
 void Runtime::loadScene(int buildIndex) {
@@ -147,7 +145,6 @@ void Runtime::flushDestroyed() {
 void Runtime::frame(double unscaledSeconds) {
     log_.setFrame(frame_);
     frameRequested_ = false;
-    unscaledDeltaTime_ = static_cast<float>(unscaledSeconds);
     deltaTime_ = static_cast<float>(unscaledSeconds * timeScale_);
     smoothDeltaTime_ =
         frame_ == 0 ? deltaTime_ : smoothDeltaTime_ + (deltaTime_ - smoothDeltaTime_) * 0.2f;

@@ -67,7 +67,11 @@ struct RuntimeSettings {
 
 class Runtime {
 public:
-    explicit Runtime(RuntimeSettings settings = {});
+    // The default settings are made here, not at the caller: GCC 12 at -O3
+    // misreads the destruction of a defaulted settings temporary as a use of
+    // uninitialised memory.
+    Runtime();
+    explicit Runtime(const RuntimeSettings& settings);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -90,7 +94,6 @@ public:
     // The preferences store; opened by openPreferences before the first frame.
     PreferencesStore& prefs();
     void openPreferences(const std::string& dataFolder);
-    void setHost(std::unique_ptr<HostActivity> host);
     // Calls a method of the host activity by name (traced as "host METHOD").
     void callHost(std::string_view method);
     // Web downloads, polled once per frame before the routines run (in
@@ -127,7 +130,6 @@ public:
     long frameCount() const { return frame_; }
     double time() const { return time_; }
     float deltaTime() const { return deltaTime_; }
-    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     // Frame time averaged over the last frames, so that one slow frame does
     // not jolt what moves by it.
     float smoothDeltaTime() const { return smoothDeltaTime_; }
@@ -200,7 +202,6 @@ private:
     bool frameRequested_ = false;
     double time_ = 0.0;
     float deltaTime_ = 0.0f;
-    float unscaledDeltaTime_ = 0.0f;
     float smoothDeltaTime_ = 0.0f;
     float timeScale_ = 1.0f;
     glm::vec2 screenSize_;

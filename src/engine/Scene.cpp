@@ -104,16 +104,6 @@ SceneObject* Scene::findWithTag(std::string_view tag) const {
     return nullptr;
 }
 
-std::vector<SceneObject*> Scene::findAllWithTag(std::string_view tag) const {
-    std::vector<SceneObject*> found;
-    for (const auto& object : objects_) {
-        if (!object->destroyed_ && object->tag_ == tag && object->activeInHierarchy()) {
-            found.push_back(object.get());
-        }
-    }
-    return found;
-}
-
 SceneObject* Scene::find(std::string_view nameOrPath) const {
     const bool isPath = nameOrPath.find('/') != std::string_view::npos;
     for (const auto& object : objects_) {

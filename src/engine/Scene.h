@@ -38,7 +38,6 @@ public:
 
     // First active object with the tag, in creation order.
     SceneObject* findWithTag(std::string_view tag) const;
-    std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
     // First object (active or not) with this name, or with this '/' path.
     SceneObject* find(std::string_view nameOrPath) const;
     std::vector<SceneObject*> roots() const;

@@ -51,8 +51,8 @@ void UImanager::setUp() {
             levelText->text = "Level - " + std::to_string(sceneIndexafterMaxLevelReached);
     } else {
         if (levelText) levelText->text = "Level - " + std::to_string(sceneIndex);
-        // Intended: "Haaha" is the game's own log line for a level started
-        // outside replay mode, and log readers look for it as it stands.
+        // "Haaha" is the game's log line for a level started outside replay
+        // mode; log readers look for it as it stands.
         game.log().info("Haaha");
     }
     sceneIndexLoading = sceneIndex;
@@ -138,8 +138,8 @@ engine::Routine UImanager::GoToNextLevel(float time) {
     runtime().loadScene("Loading");
 }
 
-// Intended: the replay counter is the number on the level label, not a build
-// index. It goes on from the last numbered level (275 becomes 276 at the first
+// The replay counter is the number on the level label, not a build index:
+// it goes on from the last numbered level (275 becomes 276 at the first
 // replay), every Next adds one even when the random level repeats, and "Level"
 // keeps the counter too, since in replay mode it is the player's progress
 // number.

@@ -56,7 +56,6 @@ public:
     engine::Routine GoToNextLevel(float time);
     engine::Routine MaxLevelReached(int min, int max, float time);
 
-    int replayCounter() const { return sceneIndexafterMaxLevelReached; }
     // A Next is under way: the level is being left.
     bool isLeaving() const { return leaving; }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/Runtime.h"
-#include "frontend/BoardFit.h"
 #include "frontend/FrameCapture.h"
 #include "frontend/FrontendError.h"
 #include "frontend/InputCollector.h"
@@ -33,7 +32,6 @@ struct GameWindow::Parts {
     RendererHandle renderer;
     std::unique_ptr<SceneRenderer> scene;
     InputCollector input;
-    BoardFit fit;
     PointerMapping mapping;
     // Software drawing keeps the window's pixels between frames, so a frame
     // can draw and send just the part that changed.
@@ -219,7 +217,6 @@ bool GameWindow::pumpEvents(engine::Runtime& runtime) {
         }
     }
     parts_->input.applyFrame(runtime.input());
-    parts_->fit.apply(runtime);
     return !parts_->closed;
 }
 
@@ -238,7 +235,6 @@ bool GameWindow::animating() const {
 
 bool GameWindow::present(engine::Runtime& runtime) {
     if (parts_->minimised) return false;
-    parts_->fit.apply(runtime);
     const bool changed = parts_->scene->prepare(runtime);
     if (!changed && !parts_->redraw) return false;
     if (!parts_->software || parts_->redraw) {
@@ -278,7 +274,6 @@ void GameWindow::resize(int width, int height) {
 
 bool GameWindow::saveScreenshot(engine::Runtime& runtime, const std::string& path,
                                 std::string& error) {
-    parts_->fit.apply(runtime);
     parts_->scene->prepare(runtime);
     parts_->scene->draw();
     const Image frame = FrameCapture::read(parts_->renderer.get());

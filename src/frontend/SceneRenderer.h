@@ -22,6 +22,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/Camera.h"
 #include "frontend/DrawList.h"
 #include "frontend/RawImageCache.h"
 #include "frontend/SdlHandles.h"
@@ -136,7 +137,7 @@ private:
     DrawnArea drawn_;
     TextureHandle cache_;
     glm::vec2 cacheSize_{0.0f};
-    glm::vec4 backdrop_{0.1f, 0.12f, 0.16f, 1.0f};
+    glm::vec4 backdrop_ = engine::Camera::defaultBackground;
     std::uint64_t stillKey_ = 0;
     bool cacheStale_ = true;
     bool cacheRefused_ = false;

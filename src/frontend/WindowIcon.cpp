@@ -3,6 +3,7 @@
 #include <array>
 
 #include "frontend/DrawList.h"
+#include "frontend/FrameCapture.h"
 #include "frontend/Painter.h"
 #include "frontend/SdlHandles.h"
 #include "frontend/Theme.h"
@@ -13,37 +14,46 @@ namespace {
 
 constexpr glm::vec4 body{0.16f, 0.62f, 0.86f, 1.0f};
 
-void paint(Painter& painter) {
+// Drawn on a square of `side` units, scaled to the icon's size.
+void paint(Painter& painter, float scale) {
+    const auto at = [scale](float x, float y) { return glm::vec2(x, y) * scale; };
     constexpr float s = static_cast<float>(WindowIcon::side);
-    painter.roundedRect({{2.0f, 2.0f}, {s - 2.0f, s - 2.0f}}, 12.0f, Theme::tile);
-    const std::array<glm::vec2, 4> snake{glm::vec2(16.0f, 14.0f), glm::vec2(16.0f, 34.0f),
-                                         glm::vec2(44.0f, 34.0f), glm::vec2(44.0f, 50.0f)};
-    painter.line(snake, 14.0f, body);
-    painter.circle({44.0f, 50.0f}, 9.0f, body);
+    painter.roundedRect({at(2.0f, 2.0f), at(s - 2.0f, s - 2.0f)}, 12.0f * scale, Theme::tile);
+    const std::array<glm::vec2, 4> snake{at(16.0f, 14.0f), at(16.0f, 34.0f), at(44.0f, 34.0f),
+                                         at(44.0f, 50.0f)};
+    painter.line(snake, 14.0f * scale, body);
+    painter.circle(at(44.0f, 50.0f), 9.0f * scale, body);
     for (const float x : {40.0f, 48.0f}) {
-        painter.circle({x, 52.0f}, 3.0f, Theme::eyeWhite);
-        painter.circle({x, 53.0f}, 1.5f, Theme::ink);
+        painter.circle(at(x, 52.0f), 3.0f * scale, Theme::eyeWhite);
+        painter.circle(at(x, 53.0f), 1.5f * scale, Theme::ink);
     }
 }
 
 }  // namespace
 
-void WindowIcon::apply(SDL_Window* window) {
+Image WindowIcon::render(int size) {
     const SurfaceHandle surface{
-        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32)};
-    if (!surface) return;
-    {
-        const RendererHandle renderer{SDL_CreateSoftwareRenderer(surface.get())};
-        if (!renderer) return;
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
-        SDL_RenderClear(renderer.get());
-        DrawList list;
-        Painter painter(list, {static_cast<float>(side), static_cast<float>(side)});
-        paint(painter);
-        list.submit(renderer.get());
-        SDL_RenderPresent(renderer.get());
-    }
-    SDL_SetWindowIcon(window, surface.get());
+        SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32)};
+    if (!surface) return {};
+    const RendererHandle renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    if (!renderer) return {};
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer.get());
+    DrawList list;
+    const auto extent = static_cast<float>(size);
+    Painter painter(list, {extent, extent});
+    paint(painter, extent / static_cast<float>(side));
+    list.submit(renderer.get());
+    SDL_RenderPresent(renderer.get());
+    return FrameCapture::read(renderer.get());
+}
+
+void WindowIcon::apply(SDL_Window* window) {
+    Image icon = render(side);
+    if (icon.empty()) return;
+    const SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.rgba.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32)};
+    if (surface) SDL_SetWindowIcon(window, surface.get());
 }
 
 }  // namespace frontend

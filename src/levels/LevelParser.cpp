@@ -120,16 +120,24 @@ void LevelParser::readSize(const WordLine& words) {
     level.height = dimension(2, "rows");
 }
 
-void LevelParser::readHole(const WordLine& words) {
-    words.expectWords(2, 2, "hole", "the cell X,Y");
-    const Cell cell = boardCell(words, 1, "hole");
-    const auto seen = std::find(level.holes.begin(), level.holes.end(), cell);
-    if (seen != level.holes.end()) {
-        words.fail(1, "hole: cell " + cellText(cell) + " is already a hole (line " +
-                          std::to_string(where.holes[seen - level.holes.begin()].line) + ")");
+// A line of one board cell that no earlier line of its keyword listed;
+// `already` says what a repeated cell is.
+void LevelParser::readListedCell(const WordLine& words, const std::string& keyword,
+                                 std::string_view already, std::vector<Cell>& cells,
+                                 std::vector<SourceMap::Where>& places) {
+    words.expectWords(2, 2, keyword, "the cell X,Y");
+    const Cell cell = boardCell(words, 1, keyword);
+    const auto seen = std::find(cells.begin(), cells.end(), cell);
+    if (seen != cells.end()) {
+        words.fail(1, keyword + ": cell " + cellText(cell) + " is already " + std::string(already) +
+                          " (line " + std::to_string(places[seen - cells.begin()].line) + ")");
     }
-    level.holes.push_back(cell);
-    where.holes.push_back({words.line(), words[1].column});
+    cells.push_back(cell);
+    places.push_back({words.line(), words[1].column});
+}
+
+void LevelParser::readHole(const WordLine& words) {
+    readListedCell(words, "hole", "a hole", level.holes, where.holes);
 }
 
 void LevelParser::readExit(const WordLine& words) {
@@ -146,15 +154,7 @@ void LevelParser::readExit(const WordLine& words) {
 }
 
 void LevelParser::readExitLeft(const WordLine& words) {
-    words.expectWords(2, 2, "exit-left", "the cell X,Y");
-    const Cell cell = boardCell(words, 1, "exit-left");
-    const auto seen = std::find(level.exitLeft.begin(), level.exitLeft.end(), cell);
-    if (seen != level.exitLeft.end()) {
-        words.fail(1, "exit-left: cell " + cellText(cell) + " is already listed (line " +
-                          std::to_string(where.exitLeft[seen - level.exitLeft.begin()].line) + ")");
-    }
-    level.exitLeft.push_back(cell);
-    where.exitLeft.push_back({words.line(), words[1].column});
+    readListedCell(words, "exit-left", "listed", level.exitLeft, where.exitLeft);
 }
 
 void LevelParser::readSnake(const WordLine& words) {

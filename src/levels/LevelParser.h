@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "levels/Level.h"
 #include "levels/SourceMap.h"
@@ -22,6 +23,8 @@ private:
     void readLine(const WordLine& words);
     void readHeader(const WordLine& words);
     void readSize(const WordLine& words);
+    void readListedCell(const WordLine& words, const std::string& keyword, std::string_view already,
+                        std::vector<Cell>& cells, std::vector<SourceMap::Where>& places);
     void readHole(const WordLine& words);
     void readExit(const WordLine& words);
     void readExitLeft(const WordLine& words);

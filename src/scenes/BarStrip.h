@@ -8,6 +8,8 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/Camera.h"
+
 namespace engine {
 class SceneObject;
 }  // namespace engine
@@ -20,7 +22,7 @@ class BarStrip {
 public:
     enum class Edge { Top, Bottom };
 
-    static constexpr glm::vec4 colour{0.1f, 0.12f, 0.16f, 1.0f};
+    static constexpr glm::vec4 colour = engine::Camera::defaultBackground;
 
     static void add(WidgetFactory& make, engine::SceneObject& canvas, const std::string& name,
                     Edge edge);

@@ -1,7 +1,5 @@
 #include "scenes/BoardLayout.h"
 
-#include <glm/common.hpp>
-
 namespace scenes {
 
 glm::vec3 BoardLayout::cellPosition(levels::Cell cell) {
@@ -42,15 +40,6 @@ glm::vec3 BoardLayout::disablePoint() const {
 
 glm::vec3 BoardLayout::boardCentre() const {
     return {(level_.width - 1) * 0.5f, (level_.height - 1) * 0.5f, 0.0f};
-}
-
-engine::ViewFit BoardLayout::view(glm::vec2 screen) const {
-    const glm::vec2 exitCell{cellPosition(level_.exit)};
-    const glm::vec2 road{wayPoint()};
-    const glm::vec2 low = glm::min(glm::vec2(-0.5f), glm::min(exitCell, road));
-    const glm::vec2 high =
-        glm::max(glm::vec2(level_.width - 0.5f, level_.height - 0.5f), glm::max(exitCell, road));
-    return engine::ViewFit::frameBoard(low, high, screen);
 }
 
 }  // namespace scenes

@@ -1,11 +1,8 @@
-// Where a level's pieces stand in the world: board cell (X,Y) at (X, Y, 0),
-// the exit path's way points, and the camera that shows the board.
+// Where a level's pieces stand in the world: board cell (X,Y) at (X, Y, 0)
+// and the exit path's way points (BoardFraming frames the camera on them).
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-
-#include "engine/ViewFit.h"
 
 #include "levels/Cell.h"
 #include "levels/Level.h"
@@ -25,9 +22,6 @@ public:
     glm::vec3 endPoint() const;
     glm::vec3 disablePoint() const;
     glm::vec3 boardCentre() const;
-    // The camera that shows the board and the exit road up to its way point
-    // between the screen's bars: the rest of the run-out may leave the view.
-    engine::ViewFit view(glm::vec2 screen) const;
 
 private:
     const levels::Level& level_;

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 #include "board/SnakeSelectionCheck.h"
+#include "engine/ProgramFolder.h"
 #include "engine/Runtime.h"
 #include "flow/LevelManager.h"
 #include "flow/UImanager.h"
@@ -17,6 +19,9 @@
 
 #ifndef SNAKEGRID_LEVELS_DIR
 #define SNAKEGRID_LEVELS_DIR "levels"
+#endif
+#ifndef SNAKEGRID_INSTALLED_LEVELS_DIR
+#define SNAKEGRID_INSTALLED_LEVELS_DIR "../share/snakegrid/levels"
 #endif
 
 namespace scenes {
@@ -81,7 +86,15 @@ void GameScenes::registerStatics(engine::StaticsRegistry& statics) {
     addStatic(statics, "snake5Selected", SnakeSelectionCheck::snake5Selected);
 }
 
+// An installed game reads the pack installed beside it; a built one, the
+// source tree's.
 std::string GameScenes::defaultLevelsFolder() {
+    const std::filesystem::path installed =
+        engine::ProgramFolder::resolve(SNAKEGRID_INSTALLED_LEVELS_DIR);
+    std::error_code error;
+    if (!installed.empty() && std::filesystem::is_directory(installed, error)) {
+        return installed.string();
+    }
     return SNAKEGRID_LEVELS_DIR;
 }
 

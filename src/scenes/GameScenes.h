@@ -20,7 +20,8 @@ public:
 
     static void registerAll(engine::Runtime& runtime, const std::string& levelsFolder,
                             const PromoSettings& promo = {});
-    // The level pack installed with the game (the source tree's levels/).
+    // The level pack installed with the game (share/snakegrid/levels beside
+    // an installed binary, else the source tree's levels/).
     static std::string defaultLevelsFolder();
     static std::string levelFile(const std::string& levelsFolder, int buildIndex);
     // The cross-scene statics listed in the state dump.

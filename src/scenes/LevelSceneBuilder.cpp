@@ -26,6 +26,7 @@
 #include "hints/HandTut.h"
 #include "hints/LineRendererPoints.h"
 #include "hints/ParticleEffects.h"
+#include "scenes/BoardFraming.h"
 #include "scenes/BoardLayout.h"
 #include "scenes/LevelWidgetsBuilder.h"
 #include "scenes/PieceSceneBuilder.h"
@@ -38,10 +39,6 @@ using engine::SceneObject;
 namespace scenes {
 
 namespace {
-
-// What the camera frames for when the runtime reports no screen size.
-constexpr glm::vec2 referenceScreen{engine::Widget::referenceWidth,
-                                    engine::Widget::referenceHeight};
 
 std::string cellName(levels::Cell cell) {
     return std::to_string(cell.x) + "," + std::to_string(cell.y);
@@ -88,6 +85,8 @@ void LevelSceneBuilder::build() {
     buildCells();
     buildBorder();
     buildExitPath();
+    // Framed once the board stands, for what is placed by its screen point.
+    scene_.find("Main Camera")->getComponent<BoardFraming>()->frame();
     PieceSceneBuilder(scene_, level_).build();
     buildSnakes();
     buildSingletons();
@@ -97,14 +96,15 @@ void LevelSceneBuilder::build() {
     SavingNoticeBuilder::build(scene_);
 }
 
+// BoardFraming places and sizes the camera once the board stands, and again
+// after every frame.
 void LevelSceneBuilder::buildCamera() {
-    const BoardLayout layout(level_);
     SceneObject& object = scene_.createObject("Main Camera");
     object.setTag("MainCamera");
-    const glm::vec2 screen = scene_.runtime().screenSize();
-    const engine::ViewFit view = layout.view(screen.y > 0.0f ? screen : referenceScreen);
-    object.setPosition(glm::vec3(view.centre, -10.0f));
-    object.addComponent<engine::Camera>().orthographicSize = view.size;
+    const glm::vec3 centre = BoardLayout(level_).boardCentre();
+    object.setPosition({centre.x, centre.y, -10.0f});
+    object.addComponent<engine::Camera>();
+    object.addComponent<BoardFraming>();
 }
 
 // Cells are trigger boxes a little smaller than the unit grid, so that a probe
@@ -209,7 +209,8 @@ void LevelSceneBuilder::buildSnake(const levels::LevelSnake& entry, SceneObject&
         snake.nodes.push_back(&node);
     }
     SceneObject& cursor = scene_.createObject("Cursor", &group);
-    cursor.setPosition(BoardLayout::cellPosition(entry.cells[0]) - glm::vec3(0.0f, 0.0f, 0.4f));
+    cursor.setPosition(BoardLayout::cellPosition(entry.cells[0]) -
+                       glm::vec3(0.0f, 0.0f, SnakeClass::cursorLift));
     cursor.setActive(false);
     look(cursor, engine::LookRole::Cursor);
     snake.Cursor = &cursor;

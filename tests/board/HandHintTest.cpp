@@ -1,6 +1,8 @@
 // The tutorial hands hide on the first drag of levels 1 to 3 only.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "hints/HandTut.h"
 #include "support/GameFixture.h"
 
@@ -34,7 +36,8 @@ TEST_P(HandsByLevel, LevelsOneAndTwoHideTheFirstHandOnTheFirstDragFrame) {
     EXPECT_FALSE(visible(game, "HandHelper"));
     EXPECT_TRUE(visible(game, "HandHelper2"));
 }
-INSTANTIATE_TEST_SUITE_P(Tutorial, HandsByLevel, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Tutorial, HandsByLevel, testing::Values(1, 2),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST(HandHints, LevelThreeHidesBothHandsPointFourSecondsAfterTheFirstDrag) {
     GameFixture game(withHands, 3);

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # A headless run that drags the first snake cell by cell: one move sound per
 # step in the trace, and the markers where the steps put them in the dump.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$SOURCE_DIR/tests/support/cli_test.sh"
+cli_test "board headless steps"
 mkdir -p "$work/levels"
 cat > "$work/levels/001.level" <<'LEVEL'
 snakegrid-level 1

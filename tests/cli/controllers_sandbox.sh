@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Plays every sandbox level headless with its script and checks, in the dump,
 # where each piece ended, and in the log what the controllers said.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$SOURCE_DIR/tests/support/cli_test.sh"
+cli_test "controllers sandbox"
 sandbox="$SOURCE_DIR/levels/sandbox"
 
 play() {

@@ -3,14 +3,8 @@
 # nor a test program links them, the modules sit beside the game, and a run
 # loads the web module only once it downloads (never the video module without a
 # video, never the sound module without a window).
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "engine modules: $*" >&2
-    exit 1
-}
+source "$SOURCE_DIR/tests/support/cli_test.sh"
+cli_test "engine modules"
 
 carried='lib(avformat|avcodec|avutil|swscale|curl|SDL2_mixer)'
 for program in "$SNAKEGRID" "$BINARY_DIR"/tests/test_*; do

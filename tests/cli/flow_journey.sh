@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The journey from the home screen through two won levels in one script: the
 # scene starts in order, 0.5 s + 2 s between a Next and the next level.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$SOURCE_DIR/tests/support/cli_test.sh"
+cli_test "flow journey"
 mkdir -p "$work/levels"
 for n in 001 002 003; do
   cat > "$work/levels/$n.level" <<'LEVEL'

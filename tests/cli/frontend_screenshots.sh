@@ -4,17 +4,13 @@
 # left exits, a three-digit level and a landscape window, each checked for
 # what must be on it. The pictures are kept in
 # $BINARY_DIR/artifacts/ for a look.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$SOURCE_DIR/tests/support/cli_test.sh"
+source "$SOURCE_DIR/tests/support/screenshot.sh"
+cli_test "frontend screenshots"
 checker="$SOURCE_DIR/tests/cli/frontend_shots.py"
 artifacts="${BINARY_DIR:-$work}/artifacts"
+shot_prefix=frontend_
 mkdir -p "$artifacts" "$work/levels" "$work/up" "$work/left" "$work/big"
-
-fail() {
-    echo "frontend screenshots: $*" >&2
-    exit 1
-}
 
 # A 5x5 board: the blue snake heads for the exit on the right, the orange one
 # waits in the top-left corner; the tutorial hand points at the blue head.
@@ -72,13 +68,7 @@ printf 'wait 0.3\npress 3,2\nmove 3,3\nrelease\nwait 0.1\n' > "$work/pieces.txt"
 # shot NAME SCENE SCRIPT [LEVELS [SCREEN]]: a headless run that ends with a
 # screenshot.
 shot() {
-    local name=$1 scene=$2 script=$3 levels=${4:-$work/levels} screen=${5:-540x960} status=0
-    SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --levels "$levels" --scene "$scene" \
-        --screen "$screen" --seed 3 --script "$work/$script.txt" --data-dir "$work/data-$name" \
-        --screenshot "$work/$name.png" > "$work/$name.log" 2>&1 || status=$?
-    [ "$status" -eq 0 ] || { cat "$work/$name.log" >&2; fail "the $name run exited $status"; }
-    [ -s "$work/$name.png" ] || fail "the $name run wrote no screenshot"
-    cp "$work/$name.png" "$artifacts/frontend_$name.png"
+    screenshot "$1" "$2" "$3" "${4:-$work/levels}" "${5:-540x960}" "$1"
 }
 
 shot home 0 start

@@ -2,14 +2,8 @@
 # The headless program's outer contract: log lines as FRAME LEVEL TEXT, the
 # home scene's start in the trace, a dump that parses, and status 2 with one
 # message on standard error for a bad option or a bad script.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "headless smoke: $*" >&2
-    exit 1
-}
+source "$SOURCE_DIR/tests/support/cli_test.sh"
+cli_test "headless smoke"
 
 # Runs the program in the work folder; leaves out.txt, err.txt and status.
 run() {

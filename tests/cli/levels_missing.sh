@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # A level file that is missing or invalid when its scene loads ends the run
 # with status 2, an error naming the file, and nothing in the preferences.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$SOURCE_DIR/tests/support/cli_test.sh"
+cli_test "levels missing"
 mkdir -p "$work/levels"
 
 status=0

@@ -2,24 +2,10 @@
 # Undo and redo through an input script, as an outside test drives them: a
 # drag step, U, the Redo button, an escape undone, a restart and the Undo
 # after it; the trace lines and the dumped positions tell what happened.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$SOURCE_DIR/tests/support/cli_test.sh"
+cli_test "headless undo"
 mkdir -p "$work/levels"
-
-fail() {
-    echo "headless undo: $*" >&2
-    [ -f "$work/run.log" ] && cat "$work/run.log" >&2
-    exit 1
-}
-
-cat > "$work/levels/001.level" <<'LEVEL'
-snakegrid-level 1
-size 5 3
-exit 4,1 right
-snake 1 3,1 2,1 1,1
-snake 2 2,2 1,2 0,2
-LEVEL
+cp "$SOURCE_DIR/tests/data/two-snakes.level" "$work/levels/001.level"
 
 cat > "$work/script.txt" <<'SCRIPT'
 wait 0.2

@@ -5,17 +5,13 @@
 # level and on the home screen, a level's title, the home screen in landscape
 # and the play bar of a short window, each checked for what must be on it.
 # The pictures are kept in $BINARY_DIR/artifacts/ for a look.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$SOURCE_DIR/tests/support/cli_test.sh"
+source "$SOURCE_DIR/tests/support/screenshot.sh"
+cli_test "play screenshots"
 checker="$SOURCE_DIR/tests/cli/play_shots.py"
 artifacts="${BINARY_DIR:-$work}/artifacts"
+shot_prefix=play_
 mkdir -p "$artifacts" "$work/levels"
-
-fail() {
-    echo "play screenshots: $*" >&2
-    exit 1
-}
 
 cat > "$work/levels/001.level" <<'LEVEL'
 snakegrid-level 1
@@ -57,14 +53,7 @@ printf 'wait 0.5\n' > "$work/start.txt"
 # shot NAME SCENE SCRIPT [DATA]: a headless run that ends with a screenshot;
 # SCREEN and LEVELS change the window size and the levels folder.
 shot() {
-    local name=$1 scene=$2 script=$3 data=${4:-$1} status=0
-    SDL_VIDEODRIVER=offscreen "$SNAKEGRID" --headless --levels "${LEVELS:-$work/levels}" \
-        --scene "$scene" --screen "${SCREEN:-540x960}" --seed 3 --script "$work/$script.txt" \
-        --data-dir "$work/data-$data" \
-        --trace --screenshot "$work/$name.png" > "$work/$name.log" 2>&1 || status=$?
-    [ "$status" -eq 0 ] || { cat "$work/$name.log" >&2; fail "the $name run exited $status"; }
-    [ -s "$work/$name.png" ] || fail "the $name run wrote no screenshot"
-    cp "$work/$name.png" "$artifacts/play_$name.png"
+    screenshot "$1" "$2" "$3" "${LEVELS:-$work/levels}" "${SCREEN:-540x960}" "${4:-$1}" --trace
 }
 
 shot bar 2 bar

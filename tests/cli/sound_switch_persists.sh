@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The sound switch pressed in a level is still off in a second process on the
 # same data folder: the home screen starts muted.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$SOURCE_DIR/tests/support/cli_test.sh"
+cli_test "sound switch persists"
 mkdir -p "$work/levels"
 printf 'snakegrid-level 1\nsize 4 3\nexit 3,1 right\nsnake 1 2,1 1,1 0,1\n' > "$work/levels/001.level"
 printf 'frames 1\nclick SoundButton\nframes 1\n' > "$work/mute"

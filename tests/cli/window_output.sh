@@ -2,9 +2,8 @@
 # A windowed run with no display stops at once with status 1 and says how to
 # play without one; a windowed run prints warnings and errors, and its info
 # lines only with --verbose.
-set -euo pipefail
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$SOURCE_DIR/tests/support/cli_test.sh"
+cli_test "window output"
 
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 \

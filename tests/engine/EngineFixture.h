@@ -42,7 +42,10 @@ protected:
 
     using Builder = std::function<void(Scene&)>;
 
-    explicit EngineFixture(RuntimeSettings settings = {})
+    // The defaults come from one kept object: a defaulted settings temporary
+    // here trips GCC 12's maybe-uninitialized at -O3.
+    EngineFixture() : EngineFixture(defaultSettings()) {}
+    explicit EngineFixture(const RuntimeSettings& settings)
         : dataFolder_(makeDataFolder()), runtime_(std::make_unique<Runtime>(settings)) {
         runtime_->log().setKeepLines(true);
         runtime_->log().setTracing(true);
@@ -56,6 +59,11 @@ protected:
         runtime_.reset();
         std::error_code ignored;
         std::filesystem::remove_all(dataFolder_, ignored);
+    }
+
+    static const RuntimeSettings& defaultSettings() {
+        static const RuntimeSettings settings;
+        return settings;
     }
 
     Runtime& runtime() { return *runtime_; }

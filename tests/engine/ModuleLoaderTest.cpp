@@ -76,12 +76,18 @@ TEST(ModuleLoaderTest, ARelativeFolderIsNeverSearched) {
     EXPECT_NE(error.find("not an absolute path"), std::string::npos) << error;
 }
 
-TEST(ModuleLoaderTest, ModulesAreLookedForBesideTheExecutableThenInTheBuildFolder) {
+// The installed folder is relative to the executable: an installed tree
+// works wherever it was put.
+TEST(ModuleLoaderTest, ModulesAreLookedForBesideTheExecutableThenInstalledThenInTheBuildFolder) {
     const ModuleLoader modules;
     const fs::path self = fs::read_symlink("/proc/self/exe").parent_path();
-    const std::vector<fs::path> expected{self / "snakegrid-video.so",
-                                         builtModules / "snakegrid-video.so"};
-    EXPECT_EQ(modules.candidates("snakegrid-video"), expected);
+    const std::vector<fs::path> found = modules.candidates("snakegrid-video");
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0], self / "snakegrid-video.so");
+    EXPECT_EQ(found[1].filename(), "snakegrid-video.so");
+    EXPECT_EQ(found[1].parent_path().filename(), "snakegrid");
+    EXPECT_EQ(*fs::relative(found[1], self).begin(), "..") << found[1];
+    EXPECT_EQ(found[2], builtModules / "snakegrid-video.so");
 }
 
 TEST(ModuleLoaderTest, EachModuleGivesItsEntryOnce) {

@@ -44,7 +44,8 @@ public:
 
 class DownloadTest : public EngineFixture {
 protected:
-    explicit DownloadTest(RuntimeSettings settings = {}) : EngineFixture(settings) {}
+    DownloadTest() = default;
+    explicit DownloadTest(const RuntimeSettings& settings) : EngineFixture(settings) {}
 
     Fetcher& fetch(const std::string& address) {
         Fetcher* fetcher = nullptr;

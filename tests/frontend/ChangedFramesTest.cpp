@@ -8,14 +8,15 @@
 #include <string>
 
 #include "engine/Animator.h"
+#include "engine/Camera.h"
 #include "engine/LineDrawer.h"
 #include "engine/Runtime.h"
-#include "frontend/BoardFit.h"
 #include "frontend/FrameCapture.h"
 #include "frontend/GameWindow.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/SdlContext.h"
 #include "frontend/SdlHandles.h"
+#include "scenes/BoardFraming.h"
 #include "support/GameFixture.h"
 #include "support/ScopedVariable.h"
 #include "support/TestData.h"
@@ -73,7 +74,8 @@ protected:
         // Pictures are scaled as in the window.
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         game.runtime().setScreenSize({static_cast<float>(width), static_cast<float>(height)});
-        fit.apply(game.runtime());
+        // Framed for the new size now, as every later frame frames itself.
+        game.runtime().mainCamera()->object().getComponent<scenes::BoardFraming>()->frame();
     }
 
     engine::Runtime& runtime() { return game.runtime(); }
@@ -81,7 +83,6 @@ protected:
     // Draws what changed in this frame onto the kept pixels and compares them
     // with a whole frame drawn afresh.
     void check(const std::string& step) {
-        fit.apply(runtime());
         shown.scene().prepare(runtime());
         const SceneRenderer::DrawnArea& area = shown.scene().drawChanges();
         partFrames += area.whole ? 0 : 1;
@@ -108,7 +109,6 @@ protected:
     }
 
     GameFixture game{level};
-    BoardFit fit;
     SdlContext sdl{0};
     Canvas shown{game.runtime().log(), width, height};
     int partFrames = 0;

@@ -198,6 +198,30 @@ TEST_F(InputCollectorTest, AKeyTappedWithinOneFrameIsHeldForAFrame) {
     EXPECT_FALSE(input.keyHeld(engine::Key::Space));
 }
 
+// Shift+U sent at once: U is pressed with Shift held, then both let go.
+TEST_F(InputCollectorTest, AChordSentAtOnceIsPressedTogether) {
+    push({key(Kind::KeyDown, engine::Key::Shift), key(Kind::KeyDown, engine::Key::U),
+          key(Kind::KeyUp, engine::Key::U), key(Kind::KeyUp, engine::Key::Shift)});
+    frame();
+    EXPECT_TRUE(input.keyHeld(engine::Key::Shift));
+    EXPECT_TRUE(input.keyPressedThisFrame(engine::Key::U));
+    frame();
+    EXPECT_FALSE(input.keyHeld(engine::Key::Shift));
+    EXPECT_FALSE(input.keyHeld(engine::Key::U));
+}
+
+TEST_F(InputCollectorTest, AKeyTappedTwiceWithinOneFrameIsPressedTwice) {
+    const InputEvent down = key(Kind::KeyDown, engine::Key::U);
+    const InputEvent up = key(Kind::KeyUp, engine::Key::U);
+    push({down, up, down, up});
+    std::vector<bool> pressed;
+    for (int i = 0; i < 5; ++i) {
+        frame();
+        pressed.push_back(input.keyPressedThisFrame(engine::Key::U));
+    }
+    EXPECT_EQ(pressed, (std::vector<bool>{true, false, true, false, false}));
+}
+
 TEST_F(InputCollectorTest, LosingFocusLetsGoOfTheButton) {
     push({pointer(Kind::PointerDown, 10, 10)});
     frame();

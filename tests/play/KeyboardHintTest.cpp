@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "board/GameManager.h"
@@ -147,8 +148,8 @@ TEST_P(HintedPack, FollowingTheHintsWinsTheLevel) {
     EXPECT_EQ(PlayHistory::instance->moves(), PlayBar::instance->par()) << "level " << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, HintedPack,
-                         ::testing::Values(1, 2, 3, 20, 64, 118, 184, 240, 275));
+INSTANTIATE_TEST_SUITE_P(Sample, HintedPack, ::testing::Values(1, 2, 3, 20, 64, 118, 184, 240, 275),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 // The long check: every level of the pack, by hints alone.
 TEST(HintedWholePack, EveryLevelIsWonByFollowingTheHints) {

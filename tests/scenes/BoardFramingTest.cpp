@@ -1,4 +1,4 @@
-#include "frontend/BoardFit.h"
+#include "scenes/BoardFraming.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "engine/ViewFit.h"
 #include "support/GameFixture.h"
 
-namespace frontend {
+namespace scenes {
 namespace {
 
 // A wide board leaving right, a tall one leaving up, one leaving left and one
@@ -60,22 +60,18 @@ void expectBoardInView(GameFixture& game, const Case& level, glm::vec2 screen) {
     EXPECT_NEAR(a.y + b.y, screen.y, 1.0f);
 }
 
-TEST(BoardFit, TheWindowFramesTheBoardAsTheBuilderDid) {
-    for (const Case* level : {&wideRight, &tallUp, &squareLeft}) {
+// The camera is framed in the frames themselves: the level's first frame,
+// then every frame after the screen's size changed, whoever runs them.
+TEST(BoardFraming, TheFirstFrameFramesTheBoard) {
+    for (const Case* level : {&wideRight, &tallUp, &squareLeft, &squareDown}) {
         GameFixture game(level->level);
         game.frames(1);
-        engine::Camera* camera = game.runtime().mainCamera();
-        const float built = camera->orthographicSize;
-        const glm::vec3 at = camera->object().position();
-        BoardFit().apply(game.runtime());
-        EXPECT_NEAR(camera->orthographicSize, built, 1e-4f);
-        EXPECT_NEAR(camera->object().position().x, at.x, 1e-4f);
-        EXPECT_NEAR(camera->object().position().y, at.y, 1e-4f);
-        EXPECT_FLOAT_EQ(camera->object().position().z, at.z);
+        expectBoardInView(game, *level, game.runtime().screenSize());
+        EXPECT_FLOAT_EQ(game.runtime().mainCamera()->object().position().z, -10.0f);
     }
 }
 
-TEST(BoardFit, EveryWindowShapeShowsTheBoardAndItsRoadBetweenTheBars) {
+TEST(BoardFraming, EveryWindowShapeShowsTheBoardAndItsRoadBetweenTheBars) {
     const std::vector<glm::vec2> screens{{1080, 1920}, {540, 960},  {1920, 1080}, {1000, 1000},
                                          {700, 2200},  {400, 1900}, {2400, 600}};
     for (const Case* level : {&wideRight, &tallUp, &squareLeft, &squareDown}) {
@@ -83,18 +79,18 @@ TEST(BoardFit, EveryWindowShapeShowsTheBoardAndItsRoadBetweenTheBars) {
         game.frames(1);
         for (const glm::vec2& screen : screens) {
             game.runtime().setScreenSize(screen);
-            BoardFit().apply(game.runtime());
+            game.frames(1);
             expectBoardInView(game, *level, screen);
         }
     }
 }
 
-TEST(BoardFit, ALandscapeWindowGivesTheBoardTheWholeHeightBetweenTheBars) {
+TEST(BoardFraming, ALandscapeWindowGivesTheBoardTheWholeHeightBetweenTheBars) {
     GameFixture game(squareLeft.level);
     game.frames(1);
     const glm::vec2 screen{1920, 1080};
     game.runtime().setScreenSize(screen);
-    BoardFit().apply(game.runtime());
+    game.frames(1);
     const engine::Camera& camera = *game.runtime().mainCamera();
     const float bar = engine::ViewFit::stripPixels(screen, engine::ViewFit::barHeight);
     const float top =
@@ -104,29 +100,25 @@ TEST(BoardFit, ALandscapeWindowGivesTheBoardTheWholeHeightBetweenTheBars) {
     EXPECT_NEAR(bottom, screen.y - bar, 1.0f);
 }
 
-TEST(BoardFit, ANewLevelIsMeasuredAfresh) {
+TEST(BoardFraming, ANewLevelIsMeasuredAfresh) {
     GameFixture game({{1, wideRight.level}, {2, tallUp.level}}, 1);
-    BoardFit fit;
-    fit.apply(game.runtime());
+    game.frames(1);
     game.runtime().loadScene(2);
     game.frames(1);
-    fit.apply(game.runtime());
     expectBoardInView(game, tallUp, game.runtime().screenSize());
 }
 
-// A fit kept from frame to frame follows the cells shown.
-TEST(BoardFit, HiddenCellsLeaveTheFrame) {
+// The framing follows the cells shown.
+TEST(BoardFraming, HiddenCellsLeaveTheFrame) {
     GameFixture game(squareDown.level);
     game.frames(1);
-    BoardFit fit;
-    fit.apply(game.runtime());
     const glm::vec3 before = game.runtime().mainCamera()->object().position();
     for (int x = 0; x < squareDown.columns; ++x)
         game.object("Grid " + std::to_string(x) + "," + std::to_string(squareDown.rows - 1))
             ->setActive(false);
-    fit.apply(game.runtime());
+    game.frames(1);
     EXPECT_NEAR(game.runtime().mainCamera()->object().position().y, before.y - 0.5f, 1e-4f);
 }
 
 }  // namespace
-}  // namespace frontend
+}  // namespace scenes
