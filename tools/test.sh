@@ -31,6 +31,26 @@ retry=""
 
 step() { echo "== test.sh: $* ($(date -u +%H:%M:%S))"; }
 
+# The names of the tests whose result line in a ctest log matches a pattern.
+suite_names() {
+  grep -E "Test +#[0-9]+: .*$1" "$2" | sed -E 's/.*Test +#[0-9]+: ([^ ]+).*/\1/' | sort -u
+}
+
+# The suite of one build folder. A retry must not hide a test that fails only
+# sometimes: every test that failed before it passed is named at the end.
+run_suite() {
+  local folder=$1 log=$1/suite.log status=0
+  ctest --test-dir "$folder" --output-on-failure -j "$jobs" $retry 2>&1 | tee "$log" || status=$?
+  local retried
+  retried=$(comm -12 <(suite_names '\*\*\*(Failed|Timeout|Exception)' "$log") \
+                     <(suite_names ' Passed ' "$log"))
+  if [ -n "$retried" ]; then
+    echo "test.sh: these tests failed and then passed on their retry (fix the cause):"
+    printf '  %s\n' $retried
+  fi
+  return "$status"
+}
+
 # Stages run as `stage || failed`, where set -e does not apply: every step
 # that must stop its stage says so with `|| return`.
 stage_gcc() {
@@ -39,7 +59,7 @@ stage_gcc() {
     -DSNAKEGRID_WERROR=ON || return
   cmake --build build-test -j "$jobs" || return
   step "gcc: suite"
-  ctest --test-dir build-test --output-on-failure -j "$jobs" $retry
+  run_suite build-test
 }
 
 sanitized=build-sanitize
@@ -94,7 +114,7 @@ stage_sanitize() {
   step "sanitize: suite"
   local status=0
   # A sanitizer report is never retried away: its file fails the stage below.
-  ctest --test-dir "$sanitized" --output-on-failure -j "$jobs" $retry || status=$?
+  run_suite "$sanitized" || status=$?
   check_reports || status=1
   return "$status"
 }

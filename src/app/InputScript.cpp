@@ -8,6 +8,7 @@
 
 #include "app/ScriptReader.h"
 #include "engine/BoundedFile.h"
+#include "engine/PrintableText.h"
 
 namespace app {
 namespace {
