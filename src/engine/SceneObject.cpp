@@ -157,7 +157,7 @@ glm::mat4 SceneObject::parentToWorld() const {
     return parent_ ? parent_->localToWorld() : glm::mat4(1.0f);
 }
 
-glm::mat4 SceneObject::localToWorld() const {
+const glm::mat4& SceneObject::localToWorld() const {
     if (!worldValid_) {
         const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
                                 glm::mat4_cast(localRotation_) *
