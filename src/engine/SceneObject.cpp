@@ -73,6 +73,8 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     Component& added = *components_.back();
     runtime().components().add(added);
+    // What the object is drawn as may depend on its components.
+    runtime().changes().noteStructure();
     if (scene_->building() || !activeInHierarchy() || destroyed_) return;
     added.created_ = true;
     added.onCreate();
