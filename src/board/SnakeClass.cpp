@@ -1,5 +1,7 @@
 #include "board/SnakeClass.h"
 
+#include <algorithm>
+
 #include "board/BoardLayers.h"
 #include "board/CanMove.h"
 #include "board/GameManager.h"
@@ -47,6 +49,10 @@ void SnakeClass::setUp() {
         if (state) state->isOccupied = false;
         gridCells.push_back(state);
     }
+    sortedGridCells.assign(gridCells.begin(), gridCells.end());
+    std::sort(sortedGridCells.begin(), sortedGridCells.end());
+    raisedCells.clear();
+    everyCellLowered = false;
 }
 
 // Finds what the snake needs in its level; a level that lacks something is
@@ -276,15 +282,26 @@ void SnakeClass::selectVariant(int variant) {
     if (isRayEnabled) SnakeSelectionCheck::select(variant);
 }
 
+// Every cell of Grids reads lowered afterwards, as if each had been visited.
 void SnakeClass::lowerPassability(int variant) {
-    for (CanMove* cell : gridCells) {
-        if (cell) cell->canMove(variant) = false;
+    if (!everyCellLowered) {
+        for (CanMove* cell : gridCells) {
+            if (cell) cell->canMove(variant) = false;
+        }
+        everyCellLowered = true;
+    } else {
+        for (CanMove* cell : raisedCells) cell->canMove(variant) = false;
     }
+    raisedCells.clear();
 }
 
 void SnakeClass::raisePassability(const HitRecord& hit, int variant) {
     if (isSnakeFinished) return;
-    if (CanMove* cell = hit.object->getComponent<CanMove>()) cell->canMove(variant) = true;
+    CanMove* cell = hit.object->getComponent<CanMove>();
+    if (!cell) return;
+    cell->canMove(variant) = true;
+    if (std::binary_search(sortedGridCells.begin(), sortedGridCells.end(), cell))
+        raisedCells.push_back(cell);
 }
 
 void SnakeClass::stepWhenSelectedAndFree(const HitRecord& hit, int variant) {

@@ -125,8 +125,16 @@ private:
     int layer = static_cast<int>(BoardLayers::gridMask);
     engine::Animator* anim = nullptr;
     bool isanimation = false;
-    // The CanMove of each cell of Grids, found once at set-up.
+    // The CanMove of each cell of Grids, found once at set-up, and the same
+    // sorted by address to tell whether a cell is one of them.
     std::vector<CanMove*> gridCells;
+    std::vector<const CanMove*> sortedGridCells;
+    // The cells of Grids whose flag this snake raised since it last lowered
+    // them: a variant's flags are written by its one snake only, so these are
+    // the only cells of Grids where the flag can be up. The first lowering
+    // after set-up still visits every cell.
+    std::vector<CanMove*> raisedCells;
+    bool everyCellLowered = false;
     // The pointer has moved or been pressed since this level started: until
     // then a selection carried over from the last level does not step.
     bool pointerUsedInLevel = false;

@@ -28,15 +28,19 @@ Ray Camera::screenPointToRay(glm::vec2 screenPoint) const {
     const glm::vec2 size = screen();
     const glm::vec2 ndc = screenPoint / size * 2.0f - 1.0f;
     const SceneObject& self = object();
+    const glm::quat turn = self.rotation();
+    const glm::vec3 right = turn * glm::vec3(1, 0, 0);
+    const glm::vec3 up = turn * glm::vec3(0, 1, 0);
+    const glm::vec3 forward = turn * glm::vec3(0, 0, 1);
     if (orthographic) {
         const glm::vec2 half = halfExtentsAt(1.0f);
-        const glm::vec3 origin = self.position() + self.right() * (ndc.x * half.x) +
-                                 self.up() * (ndc.y * half.y) + self.forward() * nearClip;
-        return Ray{origin, self.forward()};
+        const glm::vec3 origin =
+            self.position() + right * (ndc.x * half.x) + up * (ndc.y * half.y) + forward * nearClip;
+        return Ray{origin, forward};
     }
     const glm::vec2 half = halfExtentsAt(1.0f);
-    const glm::vec3 direction = glm::normalize(self.forward() + self.right() * (ndc.x * half.x) +
-                                               self.up() * (ndc.y * half.y));
+    const glm::vec3 direction =
+        glm::normalize(forward + right * (ndc.x * half.x) + up * (ndc.y * half.y));
     return Ray{self.position(), direction};
 }
 

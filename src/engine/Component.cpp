@@ -32,6 +32,11 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && object_ && object_->activeInHierarchy() && !object_->isDestroyed();
 }
 
+Component::Work& Component::work() {
+    if (!work_) work_ = std::make_unique<Work>();
+    return *work_;
+}
+
 RoutineHandle Component::startRoutine(Routine routine) {
     if (routine.owner() && routine.owner() != this) {
         const Component& owner = *routine.owner();
@@ -42,7 +47,7 @@ RoutineHandle Component::startRoutine(Routine routine) {
     routine.throwIfFailed();
     RoutineHandle handle = routine.handle();
     if (routine.done()) return handle;
-    routines_.push_back(std::move(routine));
+    work().routines.push_back(std::move(routine));
     runtime().components().addWorker(*this);
     return handle;
 }
@@ -54,57 +59,62 @@ void Component::stopAllRoutines() {
         stopRequested_ = true;
         return;
     }
-    routines_.clear();
+    if (work_) work_->routines.clear();
 }
 
 std::size_t Component::runningRoutines() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
+    if (!work_) return 0;
+    return static_cast<std::size_t>(std::count_if(work_->routines.begin(), work_->routines.end(),
                                                   [](const Routine& r) { return !r.done(); }));
 }
 
 void Component::exposeOperation(std::string name, std::function<void()> operation) {
-    operations_[std::move(name)] = std::move(operation);
+    work().operations[std::move(name)] = std::move(operation);
 }
 
 void Component::invoke(std::string_view name, double delay) {
-    if (operations_.find(name) == operations_.end()) {
+    if (!work_ || work_->operations.find(name) == work_->operations.end()) {
         runtime().log().error(std::string(typeName()) + ": no operation named \"" +
                               std::string(name) + "\" to call");
         return;
     }
-    delayed_.push_back({std::string(name), runtime().time() + delay, runtime().frameCount()});
+    work_->delayed.push_back({std::string(name), runtime().time() + delay, runtime().frameCount()});
     runtime().components().addWorker(*this);
 }
 
 void Component::cancelInvoke(std::string_view name) {
-    std::erase_if(delayed_, [&](const DelayedCall& call) { return call.name == name; });
+    if (work_)
+        std::erase_if(work_->delayed, [&](const DelayedCall& call) { return call.name == name; });
 }
 
 bool Component::isInvoking(std::string_view name) const {
-    return std::any_of(delayed_.begin(), delayed_.end(),
-                       [&](const DelayedCall& call) { return call.name == name; });
+    return work_ && std::any_of(work_->delayed.begin(), work_->delayed.end(),
+                                [&](const DelayedCall& call) { return call.name == name; });
 }
 
 double Component::nextDueTime() const {
     double soonest = std::numeric_limits<double>::infinity();
-    for (const DelayedCall& call : delayed_) soonest = std::min(soonest, call.dueTime);
-    for (const Routine& routine : routines_) soonest = std::min(soonest, routine.wakeTime());
+    if (!work_) return soonest;
+    for (const DelayedCall& call : work_->delayed) soonest = std::min(soonest, call.dueTime);
+    for (const Routine& routine : work_->routines) soonest = std::min(soonest, routine.wakeTime());
     return soonest;
 }
 
 void Component::runDueWork(double now, long frame) {
     // One due call at a time: a call may cancel another due one, which then
     // does not run, or schedule new ones, which wait for a later frame.
+    if (!work_) return;
     const auto isDue = [&](const DelayedCall& call) {
         return call.sinceFrame < frame && now + waitTolerance >= call.dueTime;
     };
-    for (auto due = std::find_if(delayed_.begin(), delayed_.end(), isDue); due != delayed_.end();
-         due = std::find_if(delayed_.begin(), delayed_.end(), isDue)) {
+    std::vector<DelayedCall>& delayed = work_->delayed;
+    for (auto due = std::find_if(delayed.begin(), delayed.end(), isDue); due != delayed.end();
+         due = std::find_if(delayed.begin(), delayed.end(), isDue)) {
         if (object_->isDestroyed()) return;
         const std::string name = due->name;
-        delayed_.erase(due);
-        auto operation = operations_.find(name);
-        if (operation != operations_.end()) operation->second();
+        delayed.erase(due);
+        auto operation = work_->operations.find(name);
+        if (operation != work_->operations.end()) operation->second();
     }
     resumeDueRoutines(now, frame);
 }
@@ -117,17 +127,19 @@ void Component::resumeDueRoutines(double now, long frame) {
         explicit Pass(Component& component) : self(component) { self.runningWork_ = true; }
         ~Pass() {
             self.runningWork_ = false;
+            std::vector<Routine>& routines = self.work_->routines;
             if (self.stopRequested_) {
                 self.stopRequested_ = false;
-                self.routines_.clear();
+                routines.clear();
             }
-            std::erase_if(self.routines_, [](const Routine& r) { return r.done(); });
+            std::erase_if(routines, [](const Routine& r) { return r.done(); });
         }
     } pass(*this);
-    const std::size_t count = routines_.size();
+    std::vector<Routine>& routines = work_->routines;
+    const std::size_t count = routines.size();
     for (std::size_t i = 0; i < count && !stopRequested_; ++i) {
         if (object_->isDestroyed()) break;
-        if (routines_[i].due(now, frame)) routines_[i].resume();
+        if (routines[i].due(now, frame)) routines[i].resume();
     }
 }
 

@@ -95,7 +95,9 @@ private:
     // registry calls this in the runtime's frame).
     void runDueWork(double now, long frame);
     void resumeDueRoutines(double now, long frame);
-    bool hasPendingWork() const { return !routines_.empty() || !delayed_.empty(); }
+    bool hasPendingWork() const {
+        return work_ && (!work_->routines.empty() || !work_->delayed.empty());
+    }
     // The earliest game time one of its routines or delayed calls is due.
     double nextDueTime() const;
 
@@ -109,9 +111,16 @@ private:
     // The frame stages this component's class takes part in.
     unsigned stages_ = ComponentRegistry::AllStages;
     bool stopRequested_ = false;
-    std::vector<Routine> routines_;
-    std::vector<DelayedCall> delayed_;
-    std::map<std::string, std::function<void()>, std::less<>> operations_;
+    // Routines, delayed calls and exposed operations: made for the first
+    // component of an object that uses one (a board's cells never do).
+    struct Work {
+        std::vector<Routine> routines;
+        std::vector<DelayedCall> delayed;
+        std::map<std::string, std::function<void()>, std::less<>> operations;
+    };
+    Work& work();
+
+    std::unique_ptr<Work> work_;
 };
 
 }  // namespace engine

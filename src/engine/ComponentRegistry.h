@@ -14,7 +14,16 @@ public:
     // The frame stages a component class takes part in: those of its
     // lifecycle calls it overrides. Set-up is not among them: every component
     // goes through the set-up stage once, which is what lets it tick.
-    enum Stage : unsigned { Tick = 1u, LateTick = 2u, AllStages = Tick | LateTick };
+    // The trigger calls are not stages of the registry's lists, but a contact
+    // skips the components that do not override its call in the same way.
+    enum Stage : unsigned {
+        Tick = 1u,
+        LateTick = 2u,
+        TriggerEnter = 4u,
+        TriggerStay = 8u,
+        TriggerExit = 16u,
+        AllStages = Tick | LateTick | TriggerEnter | TriggerStay | TriggerExit
+    };
 
     void add(Component& component);
     // A component that now has routines or delayed calls waiting.

@@ -88,6 +88,12 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint32_t> freeSlots;
     std::unordered_map<ColliderId, std::uint32_t> slotOf;
     ColliderId lastId = noCollider;
+    // Counts every change that can alter what a ray cast answers, and the
+    // colliders removed.
+    std::uint64_t version = 0;
+    std::uint64_t removals = 0;
+    // The version at the end of the last step.
+    std::uint64_t steppedVersion = 0;
     mutable PhysicsGrid grid;
     std::vector<Pair> pairs;
     std::vector<SlotRef> changedSlots;
@@ -176,6 +182,7 @@ ColliderId PhysicsWorld::add(const CollisionShape& shape, int layer, bool isTrig
         throw std::length_error("PhysicsWorld::add: collider handles are used up");
     }
     const ColliderId id = ++impl_->lastId;
+    ++impl_->version;
     const std::uint32_t slot = impl_->newSlot();
     Impl::Slot& added = impl_->slots[slot];
     added = Impl::Slot{};
@@ -196,6 +203,8 @@ void PhysicsWorld::remove(ColliderId id) {
     const auto found = impl_->slotOf.find(id);
     if (found == impl_->slotOf.end()) return;
     const std::uint32_t slot = found->second;
+    ++impl_->version;
+    ++impl_->removals;
     impl_->slotOf.erase(found);
     impl_->slots[slot] = Impl::Slot{};
     impl_->grid.erase(slot);
@@ -205,6 +214,7 @@ void PhysicsWorld::remove(ColliderId id) {
 void PhysicsWorld::setShape(ColliderId id, const CollisionShape& shape) {
     Impl::Slot* collider = impl_->find(id);
     if (!collider || sameShape(collider->shape, shape)) return;
+    ++impl_->version;
     collider->shape = shape;
     collider->volume = CollisionVolume(shape);
     if (!collider->enabled) return;
@@ -215,12 +225,16 @@ void PhysicsWorld::setShape(ColliderId id, const CollisionShape& shape) {
 
 void PhysicsWorld::setLayer(ColliderId id, int layer) {
     const std::uint32_t bit = layerBit(layer, "setLayer");
-    if (Impl::Slot* collider = impl_->find(id)) collider->layerBit = bit;
+    Impl::Slot* collider = impl_->find(id);
+    if (!collider || collider->layerBit == bit) return;
+    ++impl_->version;
+    collider->layerBit = bit;
 }
 
 void PhysicsWorld::setTrigger(ColliderId id, bool isTrigger) {
     Impl::Slot* collider = impl_->find(id);
     if (!collider || collider->isTrigger == isTrigger) return;
+    ++impl_->version;
     collider->isTrigger = isTrigger;
     if (collider->enabled) impl_->markChanged(impl_->slotOf.at(id));
 }
@@ -228,6 +242,7 @@ void PhysicsWorld::setTrigger(ColliderId id, bool isTrigger) {
 void PhysicsWorld::setEnabled(ColliderId id, bool enabled) {
     Impl::Slot* collider = impl_->find(id);
     if (!collider || collider->enabled == enabled) return;
+    ++impl_->version;
     const std::uint32_t slot = impl_->slotOf.at(id);
     collider->enabled = enabled;
     if (enabled) {
@@ -241,6 +256,18 @@ void PhysicsWorld::setEnabled(ColliderId id, bool enabled) {
 
 bool PhysicsWorld::contains(ColliderId id) const {
     return impl_->slotOf.contains(id);
+}
+
+bool PhysicsWorld::contains(ColliderId id, std::uint32_t slot) const {
+    return slot < impl_->slots.size() && impl_->slots[slot].id == id && id != noCollider;
+}
+
+std::uint64_t PhysicsWorld::version() const {
+    return impl_->version;
+}
+
+std::uint64_t PhysicsWorld::removals() const {
+    return impl_->removals;
 }
 
 std::vector<void*> PhysicsWorld::partnersOf(ColliderId id) const {
@@ -291,6 +318,12 @@ std::optional<RayHit> PhysicsWorld::rayCast(glm::vec3 origin, glm::vec3 directio
 
 void PhysicsWorld::step(std::vector<Contact>& events) {
     impl_->refreshGrid();
+    // Nothing changed since the last step: every pair goes on.
+    if (impl_->version == impl_->steppedVersion && impl_->changedSlots.empty() &&
+        impl_->interruptedSlots.empty()) {
+        impl_->appendEvents(impl_->pairs, events);
+        return;
+    }
     std::vector<Impl::Pair> current = impl_->pairsStillHolding();
     std::vector<Impl::Pair> found;
     for (const Impl::SlotRef changed : impl_->changedSlots) {
@@ -305,6 +338,7 @@ void PhysicsWorld::step(std::vector<Contact>& events) {
     impl_->appendEvents(current, events);
     impl_->pairs = std::move(current);
     impl_->clearStepMarks();
+    impl_->steppedVersion = impl_->version;
 }
 
 std::vector<PhysicsWorld::Impl::Pair> PhysicsWorld::Impl::pairsStillHolding() const {
@@ -352,8 +386,8 @@ bool PhysicsWorld::Impl::wasInterrupted(const Pair& pair) const {
 void PhysicsWorld::Impl::appendEvents(const std::vector<Pair>& current,
                                       std::vector<Contact>& events) const {
     auto emit = [&](const Pair& pair, ContactPhase phase) {
-        events.push_back(
-            Contact{pair.a, pair.b, phase, userOf(pair.slotA, pair.a), userOf(pair.slotB, pair.b)});
+        events.push_back(Contact{pair.a, pair.b, phase, userOf(pair.slotA, pair.a),
+                                 userOf(pair.slotB, pair.b), pair.slotA, pair.slotB});
     };
     std::size_t before = 0;
     std::size_t now = 0;

@@ -51,6 +51,9 @@ struct Contact {
     ContactPhase phase = ContactPhase::Enter;
     void* userA = nullptr;
     void* userB = nullptr;
+    // Where the world keeps `a` and `b`, for contains(id, slot).
+    std::uint32_t slotA = 0;
+    std::uint32_t slotB = 0;
 };
 
 class PhysicsWorld {
@@ -70,6 +73,15 @@ public:
     // A disabled collider is neither hit by rays nor in contact with anything.
     void setEnabled(ColliderId id, bool enabled);
     bool contains(ColliderId id) const;
+    // The same for a collider of a contact, found by its slot without a lookup.
+    bool contains(ColliderId id, std::uint32_t slot) const;
+    // Goes up with every change that can alter what a ray cast answers (a
+    // collider added, removed, moved, reshaped, switched on or off, or put on
+    // another layer or trigger setting), so that answers can be kept until then.
+    std::uint64_t version() const;
+    // Goes up with every collider removed: while it stays, every collider of
+    // a contact handed out since is still in the world.
+    std::uint64_t removals() const;
     // The user values of the colliders still in the world that were in
     // contact with `id` at the last step.
     std::vector<void*> partnersOf(ColliderId id) const;

@@ -176,11 +176,14 @@ void Runtime::frame(double unscaledSeconds) {
 Camera* Runtime::mainCamera() {
     SceneObject* cached = mainCamera_.get();
     if (cached && cached->activeInHierarchy() && cached->compareTag("MainCamera")) {
-        return cached->getComponent<Camera>();
+        // Components stay with their object for its life.
+        if (!mainCameraComponent_) mainCameraComponent_ = cached->getComponent<Camera>();
+        return mainCameraComponent_;
     }
     SceneObject* found = findWithTag("MainCamera");
     mainCamera_ = found ? found->ref() : ObjectRef();
-    return found ? found->getComponent<Camera>() : nullptr;
+    mainCameraComponent_ = found ? found->getComponent<Camera>() : nullptr;
+    return mainCameraComponent_;
 }
 
 ColliderId Runtime::registerCollider(Collider& collider) {
@@ -205,7 +208,7 @@ void Runtime::syncColliders() {
 
 HitRecord Runtime::rayCast(const Ray& ray, float maxDistance, std::uint32_t layerMask) {
     syncColliders();
-    const auto hit = physics_.rayCast(ray.origin, ray.direction, maxDistance, layerMask);
+    const auto hit = rayCasts_.rayCast(physics_, ray.origin, ray.direction, maxDistance, layerMask);
     if (!hit) return {};
     auto* collider = static_cast<Collider*>(hit->user);
     return HitRecord{collider, &collider->object(), hit->point, hit->distance};

@@ -29,6 +29,7 @@
 #include "engine/PointerRouter.h"
 #include "engine/Random.h"
 #include "engine/Ray.h"
+#include "engine/RayCastMemo.h"
 #include "engine/Reachability.h"
 #include "engine/SceneChanges.h"
 #include "engine/StaticsRegistry.h"
@@ -174,6 +175,7 @@ private:
     Log log_;
     Input input_;
     PhysicsWorld physics_;
+    RayCastMemo rayCasts_;
     AudioSystem audio_;
     DebugDraw debug_;
     SceneChanges changes_;
@@ -210,6 +212,7 @@ private:
     // Colliders whose pose changed since the physics world last heard of it.
     std::vector<Collider*> movedColliders_;
     ObjectRef mainCamera_;
+    Camera* mainCameraComponent_ = nullptr;
 };
 
 }  // namespace engine

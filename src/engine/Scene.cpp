@@ -8,6 +8,10 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t objectsMade = 0;
+}  // namespace
+
 Scene::Scene(Runtime& runtime, int buildIndex, std::string name)
     : runtime_(&runtime), buildIndex_(buildIndex), name_(std::move(name)) {}
 
@@ -18,6 +22,7 @@ Scene::~Scene() {
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& object = *objects_.back();
+    object.serial_ = ++objectsMade;
     runtime_->changes().noteStructure();
     if (parent) object.setParent(parent, false);
     return object;
@@ -46,7 +51,9 @@ SceneObject& Scene::copyObject(const SceneObject& source, SceneObject* parent) {
 }
 
 void Scene::destroy(SceneObject& object) {
+    if (object.pendingDestroy_ || object.destroyed_) return;
     object.pendingDestroy_ = true;
+    pendingDestroys_.push_back(&object);
 }
 
 void Scene::destroyNow(SceneObject& object) {
@@ -69,18 +76,24 @@ void Scene::markDestroyed(SceneObject& object) {
         if (component->created_) component->onDestroy();
     }
     object.destroyed_ = true;
+    object.scene_->holdsDestroyed_ = true;
     object.alive_.reset();
     if (object.parent_ && !object.parent_->destroyed_)
         std::erase(object.parent_->children_, &object);
 }
 
 void Scene::flushDestroyed() {
-    bool any = false;
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        if (objects_[i]->pendingDestroy_) markDestroyed(*objects_[i]);
-        any = any || objects_[i]->destroyed_;
+    // In creation order, as the objects were made; an end call may destroy
+    // more objects, which end in this flush too.
+    while (!pendingDestroys_.empty()) {
+        std::vector<SceneObject*> ending = std::exchange(pendingDestroys_, {});
+        std::sort(ending.begin(), ending.end(), [](const SceneObject* a, const SceneObject* b) {
+            return a->serial_ < b->serial_;
+        });
+        for (SceneObject* object : ending) markDestroyed(*object);
     }
-    if (!any) return;
+    if (!holdsDestroyed_) return;
+    holdsDestroyed_ = false;
     runtime_->changes().noteStructure();
     runtime_->components().dropDestroyed();
     std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
@@ -93,6 +106,8 @@ void Scene::destroyAll() {
     for (std::size_t i = 0; i < objects_.size(); ++i) markDestroyed(*objects_[i]);
     runtime_->components().dropDestroyed();
     objects_.clear();
+    pendingDestroys_.clear();
+    holdsDestroyed_ = false;
 }
 
 SceneObject* Scene::findWithTag(std::string_view tag) const {
@@ -200,6 +215,10 @@ void Scene::moveNow(SceneObject& root, Scene& target) {
         auto owned = std::find_if(objects_.begin(), objects_.end(),
                                   [&](const auto& candidate) { return candidate.get() == object; });
         if (owned == objects_.end()) continue;
+        if (object->pendingDestroy_) {
+            std::erase(pendingDestroys_, object);
+            target.pendingDestroys_.push_back(object);
+        }
         object->scene_ = &target;
         target.objects_.push_back(std::move(*owned));
         objects_.erase(owned);

@@ -74,6 +74,10 @@ private:
     std::string name_;
     bool building_ = true;
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    // Objects marked by destroy() since the last flush, and whether an object
+    // was taken out of play since then: the end of a frame looks only here.
+    std::vector<SceneObject*> pendingDestroys_;
+    bool holdsDestroyed_ = false;
     std::vector<std::pair<ObjectRef, Scene*>> movesAfterBuilding_;
 };
 

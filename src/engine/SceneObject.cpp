@@ -73,6 +73,8 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     Component& added = *components_.back();
     runtime().components().add(added);
+    // What the object is drawn as may depend on its components.
+    runtime().changes().noteStructure();
     if (scene_->building() || !activeInHierarchy() || destroyed_) return;
     added.created_ = true;
     added.onCreate();
@@ -157,7 +159,7 @@ glm::mat4 SceneObject::parentToWorld() const {
     return parent_ ? parent_->localToWorld() : glm::mat4(1.0f);
 }
 
-glm::mat4 SceneObject::localToWorld() const {
+const glm::mat4& SceneObject::localToWorld() const {
     if (!worldValid_) {
         const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
                                 glm::mat4_cast(localRotation_) *

@@ -2,6 +2,7 @@
 // (position, rotation, scale, parent, ordered children) and its components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,7 +67,7 @@ public:
     glm::quat rotation() const;
     void setRotation(glm::quat rotation);
     glm::vec3 lossyScale() const;
-    glm::mat4 localToWorld() const;
+    const glm::mat4& localToWorld() const;
     // A direction in this object's axes turned into world axes (rotation only).
     glm::vec3 transformDirection(glm::vec3 localDirection) const;
     glm::vec3 right() const { return transformDirection({1, 0, 0}); }
@@ -109,6 +110,16 @@ public:
             if (component.isActiveAndEnabled()) call(component);
         }
     }
+    // The same, only for components whose class overrides one of `stages`'
+    // calls: the others would do nothing.
+    template <class Call>
+    void forEachActiveComponent(unsigned stages, Call&& call) const {
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component& component = *components_[i];
+            if ((component.stages_ & stages) && component.isActiveAndEnabled()) call(component);
+        }
+    }
 
     Scene& scene() const { return *scene_; }
     Runtime& runtime() const;
@@ -122,10 +133,17 @@ private:
     template <class T>
     static constexpr unsigned stagesOf() {
         using Call = void (Component::*)();
+        using ContactCall = void (Component::*)(Collider&);
         unsigned stages = 0;
         if constexpr (!std::is_same_v<decltype(&T::tick), Call>) stages |= ComponentRegistry::Tick;
         if constexpr (!std::is_same_v<decltype(&T::lateTick), Call>)
             stages |= ComponentRegistry::LateTick;
+        if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), ContactCall>)
+            stages |= ComponentRegistry::TriggerEnter;
+        if constexpr (!std::is_same_v<decltype(&T::onTriggerStay), ContactCall>)
+            stages |= ComponentRegistry::TriggerStay;
+        if constexpr (!std::is_same_v<decltype(&T::onTriggerExit), ContactCall>)
+            stages |= ComponentRegistry::TriggerExit;
         return stages;
     }
 
@@ -146,6 +164,8 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
+    // Creation order across scenes: objects destroyed in one frame end in it.
+    std::uint64_t serial_ = 0;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     glm::vec3 localPosition_{0.0f};

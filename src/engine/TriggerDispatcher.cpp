@@ -10,19 +10,23 @@ namespace {
 void send(Collider& self, Collider& other, ContactPhase phase) {
     SceneObject& object = self.object();
     if (object.isDestroyed() || !object.activeInHierarchy()) return;
-    object.forEachActiveComponent([&](Component& component) {
-        switch (phase) {
-            case ContactPhase::Enter:
-                component.onTriggerEnter(other);
-                break;
-            case ContactPhase::Stay:
-                component.onTriggerStay(other);
-                break;
-            case ContactPhase::Exit:
-                component.onTriggerExit(other);
-                break;
-        }
-    });
+    switch (phase) {
+        case ContactPhase::Enter:
+            object.forEachActiveComponent(
+                ComponentRegistry::TriggerEnter,
+                [&](Component& component) { component.onTriggerEnter(other); });
+            break;
+        case ContactPhase::Stay:
+            object.forEachActiveComponent(
+                ComponentRegistry::TriggerStay,
+                [&](Component& component) { component.onTriggerStay(other); });
+            break;
+        case ContactPhase::Exit:
+            object.forEachActiveComponent(
+                ComponentRegistry::TriggerExit,
+                [&](Component& component) { component.onTriggerExit(other); });
+            break;
+    }
 }
 
 }  // namespace
@@ -30,6 +34,7 @@ void send(Collider& self, Collider& other, ContactPhase phase) {
 void TriggerDispatcher::step() {
     contacts_.clear();
     physics_.step(contacts_);
+    removalsBefore_ = physics_.removals();
     for (const Contact& contact : contacts_) dispatch(contact);
 }
 
@@ -37,7 +42,9 @@ void TriggerDispatcher::step() {
 // value) or during an earlier call of this step, was ended when it left.
 void TriggerDispatcher::dispatch(const Contact& contact) {
     const auto inWorld = [&] {
-        return physics_.contains(contact.a) && physics_.contains(contact.b);
+        return physics_.removals() == removalsBefore_ ||
+               (physics_.contains(contact.a, contact.slotA) &&
+                physics_.contains(contact.b, contact.slotB));
     };
     auto* a = static_cast<Collider*>(contact.userA);
     auto* b = static_cast<Collider*>(contact.userB);

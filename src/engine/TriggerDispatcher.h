@@ -3,6 +3,7 @@
 // sends the exit to its partners at once.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/PhysicsWorld.h"
@@ -25,6 +26,8 @@ private:
 
     PhysicsWorld& physics_;
     std::vector<Contact> contacts_;
+    // The world's removal count when this step's contacts were handed out.
+    std::uint64_t removalsBefore_ = 0;
 };
 
 }  // namespace engine

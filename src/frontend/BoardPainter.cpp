@@ -144,12 +144,37 @@ void BoardPainter::walls(const SceneInventory& scene) {
 }
 
 void BoardPainter::cells(const SceneInventory& scene) {
+    if (tile_.texture) {
+        const float half = static_cast<float>(tile_.pixels) * 0.5f;
+        for (const engine::SceneObject* cell : scene.cells) {
+            const glm::vec2 corner = glm::round(view_.toScreen(cell->position()) - half);
+            painter_.image(tile_.texture, tile_.key,
+                           {corner, corner + static_cast<float>(tile_.pixels)}, glm::vec4(1.0f));
+        }
+        return;
+    }
     for (const engine::SceneObject* cell : scene.cells)
         square(cell->position(), 1.04f, 0.0f, {0.0f, 0.0f}, Theme::plate);
     for (const engine::SceneObject* cell : scene.cells)
         square(cell->position(), 0.9f, 0.16f, {0.0f, -0.03f}, Theme::tileEdge);
     for (const engine::SceneObject* cell : scene.cells)
         square(cell->position(), 0.88f, 0.15f, {0.0f, 0.01f}, Theme::tile);
+}
+
+int BoardPainter::tilePixels(float pixelsPerUnit) {
+    return static_cast<int>(std::ceil(std::max(pixelsPerUnit * 1.04f, pixelsPerUnit + 1.0f)));
+}
+
+void BoardPainter::cellShapes(Painter& painter, glm::vec2 centre, float pixelsPerUnit) {
+    const auto shape = [&](float side, float radius, glm::vec2 nudge, glm::vec4 colour) {
+        const glm::vec2 middle = centre + pixelsPerUnit * nudge;
+        const float half = pixelsPerUnit * side * 0.5f;
+        painter.roundedRect({middle - half, middle + half}, pixelsPerUnit * radius, colour);
+    };
+    const float whole = static_cast<float>(tilePixels(pixelsPerUnit));
+    painter.roundedRect({centre - whole * 0.5f, centre + whole * 0.5f}, 0.0f, Theme::plate);
+    shape(0.9f, 0.16f, {0.0f, -0.03f}, Theme::tileEdge);
+    shape(0.88f, 0.15f, {0.0f, 0.01f}, Theme::tile);
 }
 
 void BoardPainter::exitTile(glm::vec3 cell) {

@@ -4,7 +4,10 @@
 // cells that let a snake out on the spot.
 #pragma once
 
+#include <cstdint>
 #include <vector>
+
+#include <SDL.h>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -23,10 +26,24 @@ class WorldView;
 
 class BoardPainter {
 public:
-    BoardPainter(Painter& painter, const WorldView& view, glm::vec4 backdrop)
-        : painter_(painter), view_(view), backdrop_(backdrop) {}
+    // One cell drawn once (its plate, edge and tile) into a square texture of
+    // `pixels` a side, stamped on every cell at whole pixels instead of
+    // drawing each cell's three shapes.
+    struct CellTile {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t key = 0;
+        int pixels = 0;
+    };
+
+    BoardPainter(Painter& painter, const WorldView& view, glm::vec4 backdrop, CellTile tile)
+        : painter_(painter), view_(view), backdrop_(backdrop), tile_(tile) {}
 
     void draw(const SceneInventory& scene);
+    // The cell that the tile holds, drawn centred on `centre` (pixels).
+    static void cellShapes(Painter& painter, glm::vec2 centre, float pixelsPerUnit);
+    // The side of the tile for cells `pixelsPerUnit` apart: the plate and at
+    // least one pixel of overlap, so stamped plates leave no seam.
+    static int tilePixels(float pixelsPerUnit);
     // Chevrons along a direction: `count` of them from `start`, `spacing` pixels apart.
     void chevrons(glm::vec2 start, glm::vec2 direction, int count, float spacing, float size,
                   glm::vec4 colour);
@@ -45,6 +62,7 @@ private:
     Painter& painter_;
     const WorldView& view_;
     glm::vec4 backdrop_;
+    CellTile tile_;
 };
 
 }  // namespace frontend

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Runtime.h"
 #include "frontend/FrameCapture.h"
@@ -224,9 +225,15 @@ bool GameWindow::hadEvents() const {
     return parts_->hadEvents;
 }
 
+// With nothing due (an infinite wait) or more than SDL's timeout can hold,
+// only an event wakes the window: at rest it makes no wake-ups at all.
 void GameWindow::waitForEvent(double seconds) {
-    const double milliseconds = std::clamp(seconds * 1000.0, 0.0, 1000.0);
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(milliseconds)));
+    const double milliseconds = std::ceil(std::max(seconds, 0.0) * 1000.0);
+    if (milliseconds >= static_cast<double>(std::numeric_limits<int>::max())) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
 }
 
 bool GameWindow::animating() const {

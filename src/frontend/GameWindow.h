@@ -49,7 +49,8 @@ public:
     bool pumpEvents(engine::Runtime& runtime);
     // True when the last pump read any event.
     bool hadEvents() const;
-    // Sleeps until an event arrives or `seconds` pass.
+    // Sleeps until an event arrives or `seconds` pass (no limit: an infinite
+    // wait ends only with an event).
     void waitForEvent(double seconds);
     // True when what is on screen moves with the clock alone.
     bool animating() const;

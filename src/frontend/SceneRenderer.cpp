@@ -27,6 +27,7 @@
 #include "frontend/PiecePainter.h"
 #include "frontend/SceneInventory.h"
 #include "frontend/SnakePainter.h"
+#include "frontend/Theme.h"
 #include "frontend/WidgetPainter.h"
 #include "frontend/WorldView.h"
 
@@ -107,7 +108,11 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Log& log, bool soft
       moving_(software, !software),
       overlay_(software) {}
 
-std::uint64_t SceneRenderer::stillKeyOf(engine::Runtime& runtime,
+SceneRenderer::~SceneRenderer() = default;
+
+// The board's list depends on the screen, the camera and the roads (and on
+// which objects there are); the widgets' only on the widgets.
+std::uint64_t SceneRenderer::boardKeyOf(engine::Runtime& runtime,
                                         const SceneInventory& scene) const {
     StillKey key;
     key.add(runtime.screenSize());
@@ -123,8 +128,26 @@ std::uint64_t SceneRenderer::stillKeyOf(engine::Runtime& runtime,
     for (const engine::LineDrawer* path : scene.roads) {
         for (const glm::vec3& point : path->positions()) key.add(point);
     }
+    return key.value();
+}
+
+std::uint64_t SceneRenderer::widgetKeyOf(engine::Runtime& runtime,
+                                         const SceneInventory& scene) const {
+    StillKey key;
+    key.add(runtime.screenSize());
+    key.add(runtime.changes().structure());
     for (const engine::SceneObject* object : scene.widgets) key.widget(*object);
     return key.value();
+}
+
+const SceneInventory& SceneRenderer::inventory(engine::Runtime& runtime) {
+    const std::uint64_t structure = runtime.changes().structure();
+    if (!inventory_ || inventoryOf_ != &runtime || inventoryStructure_ != structure) {
+        inventory_ = std::make_unique<SceneInventory>(SceneInventory::take(runtime));
+        inventoryOf_ = &runtime;
+        inventoryStructure_ = structure;
+    }
+    return *inventory_;
 }
 
 bool SceneRenderer::prepare(engine::Runtime& runtime) {
@@ -133,7 +156,7 @@ bool SceneRenderer::prepare(engine::Runtime& runtime) {
     if (camera)
         backdrop_ = {camera->background[0], camera->background[1], camera->background[2], 1.0f};
     const WorldView view(camera);
-    const SceneInventory scene = SceneInventory::take(runtime);
+    const SceneInventory& scene = inventory(runtime);
 
     moving_.clear();
     overlay_.clear();
@@ -147,32 +170,70 @@ bool SceneRenderer::prepare(engine::Runtime& runtime) {
     movingItems_ = moving_.items();
     overlayItems_ = overlay_.items();
 
-    const std::uint64_t key = stillKeyOf(runtime, scene);
-    const bool stillChanged = key != stillKey_;
-    if (stillChanged) {
-        stillKey_ = key;
-        cacheStale_ = true;
-        layOutStill(screen, view, scene);
+    const std::uint64_t boardKey = boardKeyOf(runtime, scene);
+    const std::uint64_t widgetKey = widgetKeyOf(runtime, scene);
+    const bool boardChanged = boardKey != boardKey_;
+    const bool widgetsChanged = widgetKey != widgetKey_;
+    if (boardChanged) {
+        boardKey_ = boardKey;
+        layOutBoard(screen, view, scene);
     }
+    if (widgetsChanged) {
+        widgetKey_ = widgetKey;
+        layOutWidgets(screen, scene);
+    }
+    const bool stillChanged = boardChanged || widgetsChanged;
+    if (stillChanged) cacheStale_ = true;
     inOrder_ = crossesWidgets();
     return stillChanged || !shown_.valid || inOrder_ != shown_.inOrder ||
            movingItems_ != shown_.moving || overlayItems_ != shown_.overlay;
 }
 
-// The caches forget only here what the new lists no longer use: the kept
-// lists keep drawing their textures (from the cache, in order, or without a
-// cache at all) until the next layout.
-void SceneRenderer::layOutStill(glm::vec2 screen, const WorldView& view,
+void SceneRenderer::layOutBoard(glm::vec2 screen, const WorldView& view,
                                 const SceneInventory& scene) {
     board_.clear();
-    widgets_.clear();
     Painter boardPainter(board_, screen);
     if (view.valid()) stillBoard(boardPainter, view, scene);
+    boardItems_ = board_.items();
+}
+
+BoardPainter::CellTile SceneRenderer::cellTile(const WorldView& view) {
+    const float scale = view.pixels(1.0f);
+    if (cellTile_ && scale == cellTileScale_) return cellTileShown_;
+    cellTile_.reset();
+    cellTileShown_ = {};
+    cellTileScale_ = scale;
+    const int side = BoardPainter::tilePixels(scale);
+    if (side < 2 || side > 1024) return {};
+    cellTile_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      side, side));
+    if (!cellTile_ || SDL_SetRenderTarget(renderer_, cellTile_.get()) != 0) {
+        cellTile_.reset();
+        return {};
+    }
+    DrawList shapes(true);
+    Painter painter(shapes, glm::vec2(static_cast<float>(side)));
+    BoardPainter::cellShapes(painter, glm::vec2(static_cast<float>(side) * 0.5f), scale);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, byte(Theme::plate.x), byte(Theme::plate.y),
+                           byte(Theme::plate.z), 255);
+    SDL_RenderClear(renderer_);
+    shapes.submit(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(cellTile_.get(), SDL_BLENDMODE_NONE);
+    cellTileShown_ = {cellTile_.get(), ++cellTilesMade_, side};
+    return cellTileShown_;
+}
+
+// The caches forget only here what the new lists no longer use: the kept
+// lists keep drawing their textures (from the cache, in order, or without a
+// cache at all) until the next layout. The board draws no text or pictures.
+void SceneRenderer::layOutWidgets(glm::vec2 screen, const SceneInventory& scene) {
+    widgets_.clear();
     Painter widgetPainter(widgets_, screen);
     stillWidgets(widgetPainter, scene);
     rawImages_.endFrame();
     text_.endFrame();
-    boardItems_ = board_.items();
     widgetItems_ = widgets_.items();
 }
 
@@ -187,7 +248,7 @@ bool SceneRenderer::crossesWidgets() const {
 
 void SceneRenderer::stillBoard(Painter& painter, const WorldView& view,
                                const SceneInventory& scene) {
-    BoardPainter(painter, view, backdrop_).draw(scene);
+    BoardPainter(painter, view, backdrop_, cellTile(view)).draw(scene);
 }
 
 void SceneRenderer::stillWidgets(Painter& painter, const SceneInventory& scene) {

@@ -17,12 +17,14 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/Camera.h"
+#include "frontend/BoardPainter.h"
 #include "frontend/DrawList.h"
 #include "frontend/RawImageCache.h"
 #include "frontend/SdlHandles.h"
@@ -47,6 +49,9 @@ public:
     // the cache is a plain copy.
     SceneRenderer(SDL_Renderer* renderer, engine::Log& log, bool software,
                   Uint32 cacheFormat = SDL_PIXELFORMAT_ARGB8888);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // What drawChanges() drew: the whole frame, or only these rectangles.
     struct DrawnArea {
@@ -72,7 +77,8 @@ public:
     // Draws everything again next time (after the window's pixels were lost),
     // asking again for a cache texture the renderer refused.
     void invalidate() {
-        stillKey_ = 0;
+        boardKey_ = 0;
+        widgetKey_ = 0;
         shown_.valid = false;
         cached_.valid = false;
         cacheRefused_ = false;
@@ -91,8 +97,15 @@ private:
     void overlay(engine::Runtime& runtime, Painter& painter, const WorldView& view,
                  const SceneInventory& scene);
     void debug(engine::Runtime& runtime, Painter& painter, const WorldView& view);
-    void layOutStill(glm::vec2 screen, const WorldView& view, const SceneInventory& scene);
-    std::uint64_t stillKeyOf(engine::Runtime& runtime, const SceneInventory& scene) const;
+    void layOutBoard(glm::vec2 screen, const WorldView& view, const SceneInventory& scene);
+    void layOutWidgets(glm::vec2 screen, const SceneInventory& scene);
+    // The texture that every cell of the board is stamped from, drawn again
+    // only for a new cell size; an empty tile where the renderer has no
+    // target textures (the cells are then drawn shape by shape).
+    BoardPainter::CellTile cellTile(const WorldView& view);
+    std::uint64_t boardKeyOf(engine::Runtime& runtime, const SceneInventory& scene) const;
+    std::uint64_t widgetKeyOf(engine::Runtime& runtime, const SceneInventory& scene) const;
+    const SceneInventory& inventory(engine::Runtime& runtime);
     bool crossesWidgets() const;
     void renderCache();
     bool refreshCache(DirtyRegion& frame);
@@ -136,9 +149,20 @@ private:
     Cached cached_;
     DrawnArea drawn_;
     TextureHandle cache_;
+    TextureHandle cellTile_;
+    BoardPainter::CellTile cellTileShown_;
+    float cellTileScale_ = 0.0f;
+    std::uint64_t cellTilesMade_ = 0;
     glm::vec2 cacheSize_{0.0f};
     glm::vec4 backdrop_ = engine::Camera::defaultBackground;
-    std::uint64_t stillKey_ = 0;
+    // What the board's and the widgets' lists were laid out from.
+    std::uint64_t boardKey_ = 0;
+    std::uint64_t widgetKey_ = 0;
+    // The scene's drawn things, taken again only when objects came, went or
+    // were switched (the scene's structure counter) or the runtime changed.
+    std::unique_ptr<SceneInventory> inventory_;
+    const engine::Runtime* inventoryOf_ = nullptr;
+    std::uint64_t inventoryStructure_ = 0;
     bool cacheStale_ = true;
     bool cacheRefused_ = false;
     bool inOrder_ = false;

@@ -21,6 +21,9 @@ public:
     static constexpr int minSnakeCells = 3;
     static constexpr int maxSnakeCells = 30;
     static constexpr int maxFollowLength = 100;
+    // `piece` and `placement` lines a level may hold, each.
+    static constexpr int maxPieces = 64;
+    static constexpr int maxPlacements = 64;
 
     int width = 0;
     int height = 0;

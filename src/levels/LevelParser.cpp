@@ -223,6 +223,11 @@ void LevelParser::readTitle(const WordLine& words) {
 }
 
 void LevelParser::readPiece(const WordLine& words) {
+    if (level.pieces.size() == static_cast<std::size_t>(Level::maxPieces)) {
+        words.fail(0, "piece: more than " + std::to_string(Level::maxPieces) +
+                          " pieces (a level holds at most " + std::to_string(Level::maxPieces) +
+                          ")");
+    }
     words.expectWords(3, 4, "piece", "the kind and the cell X,Y");
     const auto kind = std::find_if(pieceKinds.begin(), pieceKinds.end(),
                                    [&](const auto& entry) { return entry.first == words[1].text; });
@@ -249,6 +254,11 @@ void LevelParser::readPiece(const WordLine& words) {
 }
 
 void LevelParser::readPlacement(const WordLine& words) {
+    if (level.placements.size() == static_cast<std::size_t>(Level::maxPlacements)) {
+        words.fail(0, "placement: more than " + std::to_string(Level::maxPlacements) +
+                          " placements (a level holds at most " +
+                          std::to_string(Level::maxPlacements) + ")");
+    }
     words.expectWords(2, 2, "placement", "the cell X,Y");
     level.placements.push_back(boardCell(words, 1, "placement"));
     where.placements.push_back({words.line(), words[1].column});

@@ -116,4 +116,28 @@ TEST(Stepping, PassabilityFollowsTheHead) {
     EXPECT_FALSE(game.component<CanMove>("Grid 2,2")->isOccupied);
 }
 
+// After each step the flags name exactly the cells next to the new head:
+// the cells next to the old head read lowered again, on every cell of the
+// board.
+TEST(Stepping, PassabilityMovesWithTheHeadAcrossTheBoard) {
+    GameFixture game(oneSnake);
+    game.press({1, 2});
+    const glm::ivec2 path[] = {{2, 2}, {3, 2}, {3, 3}, {3, 4}, {2, 4}};
+    for (const glm::ivec2 head : path) {
+        game.moveTo(head);
+        game.frames(1);
+        ASSERT_EQ(game.position("Snake1"), glm::vec3(head.x, head.y, 0));
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                const bool next = std::abs(x - head.x) + std::abs(y - head.y) == 1;
+                EXPECT_EQ(
+                    game.component<CanMove>("Grid " + std::to_string(x) + "," + std::to_string(y))
+                        ->player1CanMoveToThisTile,
+                    next)
+                    << x << "," << y << " with the head on " << head.x << "," << head.y;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -224,6 +224,38 @@ TEST_F(Lifecycle, DestroyCallsMatchWhatTheObjectLived) {
     EXPECT_EQ(callsOf("SwitchedOff"), (Calls{"destroy"}));
 }
 
+// Objects destroyed in one frame end at its end in the order they were made,
+// whatever order they were destroyed in; one kept across loads after it was
+// destroyed still ends there.
+TEST_F(Lifecycle, ObjectsDestroyedInOneFrameEndInCreationOrder) {
+    SceneObject* first = nullptr;
+    SceneObject* second = nullptr;
+    SceneObject* kept = nullptr;
+    start([&](Scene& scene) {
+        first = &addProbe(scene, "First").object();
+        second = &addProbe(scene, "Second").object();
+        kept = &addProbe(scene, "Kept").object();
+    });
+    scene().destroy(*kept);
+    runtime().keepAcrossLoads(*kept);
+    scene().destroy(*second);
+    scene().destroy(*first);
+    scene().destroy(*first);
+    calls.clear();
+
+    step();
+
+    EXPECT_EQ(allCalls(),
+              (Calls{"First tick", "Second tick", "Kept tick", "First lateTick", "Second lateTick",
+                     "Kept lateTick", "First disable", "First destroy", "Second disable",
+                     "Second destroy", "Kept disable", "Kept destroy"}));
+    EXPECT_EQ(scene().find("First"), nullptr);
+    EXPECT_EQ(runtime().persistentScene().find("Kept"), nullptr);
+    calls.clear();
+    step();
+    EXPECT_TRUE(allCalls().empty());
+}
+
 TEST_F(Lifecycle, CopyMadeAtRunTimeStartsLikeAnAddedObject) {
     ProbeComponent* maker = nullptr;
     SceneObject* original = nullptr;

@@ -114,6 +114,39 @@ TEST(LevelReader, SnakesMayHaveThirtyCellsButNoMore) {
     }
 }
 
+// Each `piece` and `placement` line costs objects and work in every frame:
+// 64 of each make a level, the 65th is an error on its own line.
+TEST(LevelReader, PiecesAndPlacementsUpToSixtyFourEach) {
+    struct Limit {
+        const char* line;
+        std::string message;
+    };
+    const Limit limits[] = {
+        {"piece touch", "piece: more than 64 pieces (a level holds at most 64)"},
+        {"placement", "placement: more than 64 placements (a level holds at most 64)"},
+    };
+    for (const Limit& limit : limits) {
+        const auto levelOf = [&](int lines) {
+            std::string text = "snakegrid-level 1\nsize 64 2\nexit 63,1 right\n";
+            if (std::string(limit.line) == "placement") text += "piece touch 0,1\n";
+            for (int x = 0; x < lines; ++x)
+                text += std::string(limit.line) + " " + std::to_string(x) + ",0\n";
+            return text;
+        };
+        const Level level = LevelReader::parse(levelOf(64), "p.level");
+        EXPECT_EQ(level.pieces.size() + level.placements.size(),
+                  std::string(limit.line) == "placement" ? 65u : 64u);
+        const int extraLine = std::string(limit.line) == "placement" ? 69 : 68;
+        try {
+            LevelReader::parse(levelOf(65), "p.level");
+            ADD_FAILURE() << "65 '" << limit.line << "' lines were accepted";
+        } catch (const LevelError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "p.level:" + std::to_string(extraLine) + ":1: " + limit.message);
+        }
+    }
+}
+
 struct BadLevel {
     const char* name;
     std::string text;
