@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -13,6 +12,7 @@
 #include "levels/Generator.h"
 #include "levels/LevelReader.h"
 #include "levels/LevelWriter.h"
+#include "levels/RepeatFinder.h"
 #include "levels/Solver.h"
 
 namespace levels {
@@ -80,11 +80,11 @@ std::vector<GeneratedLevel> PackBuilder::build(int last, int threads) {
     }
     // A level that repeats an earlier one moves on to its next seed round; this
     // pass runs in level order, so the pack is the same for any thread count.
-    std::set<std::string> signatures;
+    RepeatFinder repeats;
     std::vector<GeneratedLevel> pack;
     for (int number = 1; number <= last; ++number) {
         Made& entry = made[number - 1];
-        while (!signatures.insert(signatureOf(entry.level.level)).second) {
+        while (repeats.add(std::to_string(number), entry.level.level, entry.level.solution.par)) {
             entry = make(number, entry.round + 1);
         }
         pack.push_back(std::move(entry.level));
@@ -113,13 +113,6 @@ GeneratedLevel PackBuilder::tutorial(int number) {
     result.level.title = titleFor(number);
     result.solution = Solver().solve(result.level);
     return result;
-}
-
-// Two levels are alike when they differ in nothing but their title.
-std::string PackBuilder::signatureOf(const Level& level) {
-    Level bare = level;
-    bare.title.clear();
-    return LevelWriter::write(bare);
 }
 
 void PackBuilder::write(const std::vector<GeneratedLevel>& pack, const std::string& folder,

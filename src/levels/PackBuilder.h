@@ -36,7 +36,6 @@ private:
     // The first seed round from `round` on that gives level `number` a level.
     static Made make(int number, int round);
     static GeneratedLevel tutorial(int number);
-    static std::string signatureOf(const Level& level);
 };
 
 }  // namespace levels
