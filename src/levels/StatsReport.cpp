@@ -17,12 +17,15 @@ std::string fixed(double value) {
 struct Figures {
     double par = 0, positions = 0, detour = 0, lost = 0, lost10 = 0, traps = 0, forced = 0,
            losingFirst = 0, outAtOnce = 0, difficulty = 0;
+    // The whole-space lost share is known only for levels walked whole.
+    int walked = 0;
 
     void add(const LevelStats& stats) {
         par += stats.par;
         positions += static_cast<double>(stats.positions);
         detour += stats.detour;
         lost += stats.lostShare;
+        walked += stats.complete ? 1 : 0;
         lost10 += stats.randomLostShare;
         traps += stats.losingMovesOnSolution;
         forced += stats.forcedShare;
@@ -62,9 +65,9 @@ void StatsReport::writeBands(std::ostream& out, const std::vector<Entry>& entrie
         out << "band " << entries[first].label << '-' << entries[last - 1].label
             << " levels=" << last - first << " par=" << fixed(sum.par / n)
             << " positions=" << fixed(sum.positions / n) << " detour=" << fixed(sum.detour / n)
-            << " lost=" << fixed(sum.lost / n) << " lost10=" << fixed(sum.lost10 / n)
-            << " traps=" << fixed(sum.traps / n) << " forced=" << fixed(sum.forced / n)
-            << " losing-first=" << fixed(sum.losingFirst / n)
+            << " lost=" << (sum.walked == 0 ? "-" : fixed(sum.lost / sum.walked))
+            << " lost10=" << fixed(sum.lost10 / n) << " traps=" << fixed(sum.traps / n)
+            << " forced=" << fixed(sum.forced / n) << " losing-first=" << fixed(sum.losingFirst / n)
             << " out-at-once=" << fixed(sum.outAtOnce / n)
             << " difficulty=" << fixed(sum.difficulty / n) << '\n';
     }

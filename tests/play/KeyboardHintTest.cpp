@@ -17,6 +17,7 @@
 #include "play/PlayBar.h"
 #include "play/PlayHistory.h"
 #include "support/GameFixture.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST(Hints, ALostPositionSaysSoAndUndoBringsHope) {
 // A search too big for the frame's budget goes on off the frame loop and
 // shows its hint frames later, as long as the position still stands.
 TEST(Hints, ASearchBeyondTheFrameBudgetFinishesLater) {
-    GameFixture game(packLevel(118), 118);
+    GameFixture game(readTestData("wide-search-level.level"), 118);
     HintGiver::instance->stateBudget = 10;
     game.tapKey(Key::H);
     EXPECT_TRUE(HintGiver::instance->searching() ||
@@ -211,10 +212,7 @@ TEST(Hints, ASearchBeyondTheFrameBudgetFinishesLater) {
 // A level beyond the frame's budget gets its par from the worker, and the
 // move counter shows it once it is known.
 TEST(Par, ALevelBeyondTheFrameBudgetGetsItsParOffTheFrameLoop) {
-    std::string text = packLevel(181);
-    const std::string from = "snake 5 3,8 4,8 4,7 4,6";
-    text.replace(text.find(from), from.size(), "snake 5 2,8 3,8 4,8 4,7");
-    GameFixture game(text, 181);
+    GameFixture game(readTestData("long-par-level.level"), 181);
     auto* counter = game.component<engine::TextLabel>("Canvas/MoveCounter");
     for (int frame = 0; frame < 20000 && PlayBar::instance->par() == 0; ++frame) {
         game.frames(1);
