@@ -55,6 +55,9 @@ TEST(LevelMeter, DetourCountsTheStepsBeyondEachSnakeAlone) {
     EXPECT_EQ(open.par, 5);
     EXPECT_EQ(open.detour, 0);
     EXPECT_EQ(open.snakesOutAtOnce, 1);
+    // Nothing can be lost in a corridor that leads out.
+    EXPECT_EQ(open.randomLostShare, 0);
+    EXPECT_EQ(open.lostShare, 0);
     EXPECT_EQ(LevelMeter::soloPar(free, 0), 4);
     // Both heads point away from the exit below; snake 1 alone needs 5 steps,
     // snake 2 alone 4, and together they get in each other's way for 2 more.

@@ -128,8 +128,11 @@ TEST_F(LevelsToolFiles, StatsPrintsALineALevelAndTheBands) {
     std::getline(lines, line);
     EXPECT_EQ(line.rfind("band 001-002 levels=2 par=7.50 positions=", 0), 0u) << line;
     EXPECT_NE(line.find(" detour=1.00 "), std::string::npos) << line;
+    EXPECT_EQ(line.find(" lost=-"), std::string::npos) << line;
     std::getline(lines, line);
     EXPECT_EQ(line.rfind("band 003-003 levels=1 par=0.00 ", 0), 0u) << line;
+    // A level not walked whole has no lost share to average.
+    EXPECT_NE(line.find(" lost=- "), std::string::npos) << line;
 }
 
 TEST_F(LevelsToolFiles, CheckFailsOnMissingFilesEmptyFoldersAndTheStateLimit) {
