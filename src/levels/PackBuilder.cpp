@@ -5,21 +5,23 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include "levels/DifficultyCurve.h"
 #include "levels/Generator.h"
+#include "levels/LevelMeter.h"
 #include "levels/LevelReader.h"
 #include "levels/LevelWriter.h"
+#include "levels/RepeatFinder.h"
 #include "levels/Solver.h"
 
 namespace levels {
 
 namespace {
 
-constexpr int seedsPerLevel = 50;
+constexpr int seedsPerLevel = 400;
 
 // One straight slide to the exit each: right, up, then left with both hands shown.
 constexpr const char* tutorialText[PackBuilder::tutorialLevels] = {
@@ -60,11 +62,35 @@ std::string PackBuilder::titleFor(int number) {
 }
 
 std::vector<GeneratedLevel> PackBuilder::build(int last, int threads) {
-    std::vector<Made> made(static_cast<std::size_t>(std::max(last, 0)));
+    // Levels are ordered within their run, so the whole run of `last` is made.
+    const int end = last < 1 ? 0 : runOf(last).second;
+    std::vector<Made> made = makeAll(end, threads);
+    // A level that repeats an earlier one moves on to its next seed round; this
+    // pass runs in level order, so the pack is the same for any thread count.
+    RepeatFinder repeats;
+    for (int number = 1; number <= end; ++number) {
+        Made& entry = made[number - 1];
+        while (repeats.add(std::to_string(number), entry.level.level, entry.level.solution.par)) {
+            entry = make(number, entry.round + 1);
+        }
+    }
+    for (int first = tutorialLevels + 1; first <= end; first = runOf(first).second + 1) {
+        orderRun(made, first, runOf(first).second, repeats);
+    }
+    std::vector<GeneratedLevel> pack;
+    for (int number = 1; number <= last; ++number) {
+        pack.push_back(std::move(made[number - 1].level));
+        pack.back().level.title = titleFor(number);
+    }
+    return pack;
+}
+
+std::vector<PackBuilder::Made> PackBuilder::makeAll(int end, int threads) {
+    std::vector<Made> made(static_cast<std::size_t>(std::max(end, 0)));
     std::atomic<int> next{1};
     std::vector<std::string> failures(made.size());
     const auto work = [&] {
-        for (int number = next++; number <= last; number = next++) {
+        for (int number = next++; number <= end; number = next++) {
             try {
                 made[number - 1] = make(number, 0);
             } catch (const std::runtime_error& problem) {
@@ -78,33 +104,82 @@ std::vector<GeneratedLevel> PackBuilder::build(int last, int threads) {
     for (const std::string& failure : failures) {
         if (!failure.empty()) throw std::runtime_error(failure);
     }
-    // A level that repeats an earlier one moves on to its next seed round; this
-    // pass runs in level order, so the pack is the same for any thread count.
-    std::set<std::string> signatures;
-    std::vector<GeneratedLevel> pack;
-    for (int number = 1; number <= last; ++number) {
-        Made& entry = made[number - 1];
-        while (!signatures.insert(signatureOf(entry.level.level)).second) {
-            entry = make(number, entry.round + 1);
+    return made;
+}
+
+// The levels around `number` that share its board and snake count.
+std::pair<int, int> PackBuilder::runOf(int number) {
+    if (number <= tutorialLevels) return {number, number};
+    const auto key = [](int n) {
+        const GeneratorOptions options = optionsFor(n);
+        return std::tuple(options.snakes, options.width, options.height);
+    };
+    int first = number;
+    int last = number;
+    while (first - 1 > tutorialLevels && key(first - 1) == key(number)) --first;
+    while (last + 1 <= LevelPack::size && key(last + 1) == key(number)) ++last;
+    return {first, last};
+}
+
+// The least difficult level first, as long as its par is at least three quarters
+// of the level before it; when none is, the least difficult one left takes its
+// next seeds until it is (and repeats no level).
+void PackBuilder::orderRun(std::vector<Made>& made, int first, int last, RepeatFinder& repeats) {
+    std::vector<Made> left(made.begin() + first - 1, made.begin() + last);
+    std::stable_sort(left.begin(), left.end(), [](const Made& a, const Made& b) {
+        return a.stats.difficulty() < b.stats.difficulty();
+    });
+    const bool sameSnakes =
+        made[first - 2].level.level.snakes.size() == left.front().level.level.snakes.size();
+    int previous = sameSnakes ? made[first - 2].level.solution.par : 0;
+    const auto fits = [&](const Made& entry) {
+        return 4 * entry.level.solution.par >= 3 * previous;
+    };
+    for (int number = first; number <= last; ++number) {
+        auto pick = std::find_if(left.begin(), left.end(), fits);
+        if (pick == left.end()) {
+            pick = left.begin();
+            do {
+                *pick = make(pick->number, pick->round + 1);
+            } while (!fits(*pick) || repeats.add(std::to_string(pick->number), pick->level.level,
+                                                 pick->level.solution.par));
         }
-        pack.push_back(std::move(entry.level));
+        previous = pick->level.solution.par;
+        made[number - 1] = std::move(*pick);
+        left.erase(pick);
     }
-    return pack;
 }
 
 PackBuilder::Made PackBuilder::make(int number, int round) {
     if (number <= tutorialLevels) {
         if (round > 0)
             throw std::runtime_error("pack level " + std::to_string(number) + ": repeated");
-        return {tutorial(number), 0};
+        GeneratedLevel level = tutorial(number);
+        const LevelStats stats = LevelMeter().measure(level.level);
+        return {std::move(level), number, 0, stats};
     }
     const Generator generator(optionsFor(number));
     for (; round < seedsPerLevel; ++round) {
         auto candidate = generator.generate(static_cast<std::uint64_t>(number) * 1000 + round);
-        if (candidate) return {std::move(*candidate), round};
+        if (!candidate) continue;
+        if (runOf(number).second >= firstWithDetour &&
+            LevelMeter::detourOf(candidate->level, candidate->solution.par) < 1)
+            continue;
+        const LevelStats stats = LevelMeter().measure(candidate->level);
+        if (meetsPackGoals(number, stats)) return {std::move(*candidate), number, round, stats};
     }
     throw std::runtime_error("pack level " + std::to_string(number) +
                              ": no generated level met its options");
+}
+
+// Past the first levels every level makes the player go round, later ones hide a
+// losing step along the way, and the last ones punish playing at random. A goal
+// holds for the whole run a level is ordered within.
+bool PackBuilder::meetsPackGoals(int number, const LevelStats& stats) {
+    const int runEnd = runOf(number).second;
+    if (runEnd >= firstWithDetour && stats.detour < 1) return false;
+    if (runEnd >= firstWithTrap && stats.losingMovesOnSolution < 1) return false;
+    return runEnd < firstLosingAtRandom || stats.randomLostShare >= 0.3;
 }
 
 GeneratedLevel PackBuilder::tutorial(int number) {
@@ -113,13 +188,6 @@ GeneratedLevel PackBuilder::tutorial(int number) {
     result.level.title = titleFor(number);
     result.solution = Solver().solve(result.level);
     return result;
-}
-
-// Two levels are alike when they differ in nothing but their title.
-std::string PackBuilder::signatureOf(const Level& level) {
-    Level bare = level;
-    bare.title.clear();
-    return LevelWriter::write(bare);
 }
 
 void PackBuilder::write(const std::vector<GeneratedLevel>& pack, const std::string& folder,

@@ -107,8 +107,14 @@ xdotool key --window "$window" Right
 await "info onlyonce" 5 || fail "the arrows did not take the snake out"
 await "trace sound victoryPanelSound" 10 || fail "no victory card"
 xdotool key --window "$window" r
-for _ in $(seq 1 100); do
-    [ "$(grep -c 'trace host ShowRestart$' "$work/game.log")" -ge 2 ] && break
+# The retry is heard by the host in one frame and loads the level at the start
+# of the next: wait for both.
+retried() {
+    [ "$(grep -c 'trace host ShowRestart$' "$work/game.log")" -ge 2 ] &&
+        [ "$(grep -c 'trace scene start 4 Level 4$' "$work/game.log")" -ge 3 ]
+}
+for _ in $(seq 1 200); do
+    retried && break
     sleep 0.05
 done
 [ "$(grep -c 'trace host ShowRestart$' "$work/game.log")" -ge 2 ] || fail "R on the victory card did not retry"

@@ -68,13 +68,71 @@ TEST_F(LevelsToolFiles, CheckReportsEachLevelAndFailsOnAnyBadOne) {
                               broken + ":4:17: snake 1: cell 9,9 is outside the 4x4 board\n");
 }
 
-TEST_F(LevelsToolFiles, CheckPassesWhenEveryLevelIsSolvable) {
-    const std::string path = put("007.level", "size 4 5\nexit 3,2 right\nsnake 1 1,2 0,2 0,1\n");
-    const auto states = std::to_string(Solver().solve(LevelReader::readFile(path)).states);
-    const ToolRun result = run({"check", path, path});
+TEST_F(LevelsToolFiles, CheckPassesWhenEveryLevelIsSolvableAndNew) {
+    const std::string one = put("007.level", "size 4 5\nexit 3,2 right\nsnake 1 1,2 0,2 0,1\n");
+    const std::string two = put("008.level", "size 4 5\nexit 1,4 up\nsnake 1 1,2 1,1 1,0\n");
+    const auto states = [](const std::string& path) {
+        return std::to_string(Solver().solve(LevelReader::readFile(path)).states);
+    };
+    const ToolRun result = run({"check", one, two});
     EXPECT_EQ(result.status, 0);
-    const std::string line = "007 ok par=2 states=" + states + "\n";
-    EXPECT_EQ(result.out, line + line);
+    EXPECT_EQ(result.out,
+              "007 ok par=2 states=" + states(one) + "\n008 ok par=2 states=" + states(two) + "\n");
+}
+
+TEST_F(LevelsToolFiles, CheckRefusesRepeatsNamingTheLevelRepeated) {
+    const std::string first = put("001.level", "size 4 5\nexit 0,4 up\nsnake 1 2,4 1,4 1,3 1,2\n");
+    const std::string turned =
+        put("002.level", "size 4 5\nexit 3,0 down\nsnake 1 1,0 2,0 2,1 2,2\n");
+    const std::string plus = put("003.level",
+                                 "size 4 5\nexit 0,4 up\nsnake 1 2,4 1,4 1,3 1,2\n"
+                                 "snake 2 0,3 0,2 0,1\nsnake 3 3,1 3,0 2,0\n");
+    const ToolRun result = run({"check", folder.string()});
+    EXPECT_EQ(result.status, 1);
+    std::istringstream lines(result.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line.rfind("001 ok par=", 0), 0u) << line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "002 FAIL " + turned + " repeats " + first +
+                        " (turned, mirrored, moved or with snakes renumbered)");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "003 FAIL " + plus + " repeats " + first +
+                        " plus snakes 2, 3, which only add their own steps");
+}
+
+TEST_F(LevelsToolFiles, StatsPrintsALineALevelAndTheBands) {
+    put("001.level",
+        "size 6 2\nhole 1,0\nhole 3,0\nhole 4,0\nhole 5,0\nexit 5,1 right\n"
+        "snake 1 1,1 0,1 0,0\n");
+    put("002.level",
+        "size 4 4\nhole 0,2\nexit 1,0 down\nsnake 1 1,3 1,2 1,1\n"
+        "snake 2 2,3 2,2 2,1\n");
+    put("003.level", "size 2 3\nexit 0,2 up\nsnake 1 1,0 1,1 0,1 0,0\n");
+    const ToolRun result = run({"stats", "--bands", "2", "--threads", "2", folder.string()});
+    EXPECT_EQ(result.status, 1);
+    std::istringstream lines(result.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(
+        line.rfind("001 snakes=1 par=4 detour=0 positions=6 lost=0.17 undecided=0 lost10=0.", 0),
+        0u)
+        << line;
+    EXPECT_NE(line.find(" traps=1 forced=1.00 losing-first=0 out-at-once=0 difficulty="),
+              std::string::npos)
+        << line;
+    std::getline(lines, line);
+    EXPECT_EQ(line.rfind("002 snakes=2 par=11 detour=2 positions=", 0), 0u) << line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "003 FAIL not solved");
+    std::getline(lines, line);
+    EXPECT_EQ(line.rfind("band 001-002 levels=2 par=7.50 positions=", 0), 0u) << line;
+    EXPECT_NE(line.find(" detour=1.00 "), std::string::npos) << line;
+    EXPECT_EQ(line.find(" lost=-"), std::string::npos) << line;
+    std::getline(lines, line);
+    EXPECT_EQ(line.rfind("band 003-003 levels=1 par=0.00 ", 0), 0u) << line;
+    // A level not walked whole has no lost share to average.
+    EXPECT_NE(line.find(" lost=- "), std::string::npos) << line;
 }
 
 TEST_F(LevelsToolFiles, CheckFailsOnMissingFilesEmptyFoldersAndTheStateLimit) {
@@ -143,6 +201,8 @@ TEST(LevelsTool, UsageErrorsExitWithTwo) {
         {"generate", "--seed", "1", "--min-length", "9", "--max-length", "4"},
         {"generate", "--seed", "1", "--seed", "2"},
         {"generate", "--seed", "1", "extra"},
+        {"stats"},
+        {"stats", "--bands", "0", "x.level"},
         {"pack"},
         {"pack", "out", "--first", "9", "--last", "3"},
     };

@@ -1,5 +1,5 @@
 // The committed level pack: all 275 files in canonical form, the tutorial levels,
-// portrait boards, distinct levels and a difficulty that grows.
+// portrait boards that never shrink, distinct levels and a difficulty that grows.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -74,6 +74,13 @@ TEST_F(Pack, BoardsArePortraitAndSnakesInVariantOrder) {
             EXPECT_EQ(level.snakes[s].variant, static_cast<int>(s) + 1) << i + 1;
             EXPECT_LE(level.snakes[s].cells.size(), 18u);
         }
+    }
+}
+
+TEST_F(Pack, BoardsNeverShrink) {
+    for (std::size_t i = PackBuilder::tutorialLevels + 1; i < levels.size(); ++i) {
+        EXPECT_GE(levels[i].width, levels[i - 1].width) << i + 1;
+        EXPECT_GE(levels[i].height, levels[i - 1].height) << i + 1;
     }
 }
 

@@ -24,6 +24,7 @@
 #include "play/PlayHistory.h"
 #include "support/CorridorLevel.h"
 #include "support/GameFixture.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ TEST(Hints, ALostPositionSaysSoAndUndoBringsHope) {
 // A search too big for the frame's budget goes on off the frame loop and
 // shows its hint frames later, as long as the position still stands.
 TEST(Hints, ASearchBeyondTheFrameBudgetFinishesLater) {
-    GameFixture game(packLevel(118), 118);
+    GameFixture game(readTestData("wide-search-level.level"), 118);
     HintGiver::instance->stateBudget = 10;
     game.tapKey(Key::H);
     EXPECT_TRUE(HintGiver::instance->searching() ||
