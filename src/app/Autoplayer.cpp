@@ -25,9 +25,15 @@ constexpr double runOutSeconds = 8.0;
 constexpr double victorySeconds = 6.0;
 constexpr double hintSeconds = 60.0;
 
+// Whether a snake part at this position can still touch a board cell: a part's
+// collider and a cell's volume are both 0.9 wide, so they meet while the centres
+// are less than 0.9 apart on both axes. A part running out beside the board (a
+// road that turns along its edge) still blocks the cells it brushes.
 bool onBoard(const levels::Level& level, glm::vec3 position) {
-    return position.x > -0.5f && position.y > -0.5f && position.x < level.width - 0.5f &&
-           position.y < level.height - 0.5f;
+    constexpr float reach = 0.9f;
+    return position.x > -reach && position.y > -reach &&
+           position.x < static_cast<float>(level.width - 1) + reach &&
+           position.y < static_cast<float>(level.height - 1) + reach;
 }
 }  // namespace
 
