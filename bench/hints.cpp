@@ -47,13 +47,12 @@ void HintGivingUpAtTheFrameBudget(benchmark::State& state) {
 }
 BENCHMARK(HintGivingUpAtTheFrameBudget)->Unit(benchmark::kMillisecond);
 
-// Level 181 after its first hinted step (about 220 000 positions with the
-// plain head-distance estimate, a few thousand with the own-body one).
+// The old level 181 after its first hinted step (about 220 000 positions with
+// the plain head-distance estimate, a few thousand with the own-body one), kept
+// as a test fixture so that a rebuilt pack does not change what is measured.
 void HintOffTheFrameLoop(benchmark::State& state) {
-    levels::Level level = packLevel(181);
-    for (levels::LevelSnake& snake : level.snakes) {
-        if (snake.variant == 5) snake.cells = {{2, 8}, {3, 8}, {4, 8}, {4, 7}};
-    }
+    const levels::Level level = levels::LevelReader::readFile(
+        SNAKEGRID_SOURCE_DIR + std::string("/tests/data/long-par-level.level"));
     for (auto _ : state) benchmark::DoNotOptimize(levels::Solver().solve(level).par);
 }
 BENCHMARK(HintOffTheFrameLoop)->Unit(benchmark::kMillisecond);

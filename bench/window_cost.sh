@@ -108,6 +108,12 @@ peak_rss_mb() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 # ring of cells that the drag circles, four more snakes of 30 cells.
 big="$work/big"
 mkdir -p "$big"
+# The level-4 win and the level-5 drag run on levels of their own, so that a
+# rebuilt pack does not change what is measured.
+drag="$work/drag"
+mkdir -p "$drag"
+cp "$here/bench/data/drag-004.level" "$drag/004.level"
+cp "$here/bench/data/drag-005.level" "$drag/005.level"
 {
   echo "snakegrid-level 1"
   echo "title Wide Open"
@@ -140,7 +146,6 @@ cell_xy() {
     /^exit / { split($2, cell, ","); printf "%d %d", ex + (x - cell[1]) * p, ey - (y - cell[2]) * p }
   ' "$file"
 }
-pack_cell() { cell_xy "$1" "$here/levels/$(printf %03d "$1").level" "$2" "$3"; }
 big_cell() { cell_xy 4 "$big/004.level" "$1" "$2" --levels "$big"; }
 # xdotool commands that glide the pressed pointer through the cells given
 # ("x,y x,y ..."), `steps` moves a cell, one move per 1/60 s; CELL names the
@@ -158,8 +163,8 @@ glide() {
     px=$qx; py=$qy; from=$to
   done
 }
-level4_cell() { pack_cell 4 "$1" "$2"; }
-level5_cell() { pack_cell 5 "$1" "$2"; }
+level4_cell() { cell_xy 4 "$drag/004.level" "$1" "$2" --levels "$drag"; }
+level5_cell() { cell_xy 5 "$drag/005.level" "$1" "$2" --levels "$drag"; }
 
 # The drags, written once: each presses the snake's head, leads it onto a ring
 # of cells and circles the ring for about $span seconds (a ring of eight cells
@@ -202,7 +207,7 @@ one_round() {
 
   # A level without a hand (level 4), at rest; then won by a drag round the
   # snake's neighbours, and at rest on the victory window.
-  start_game 4 level
+  start_game 4 level --levels "$drag"
   sleep 1
   rest_over "$game_pid"
   note level_cpu "$rest_cpu"; note level_wakeups "$rest_wakeups"
@@ -224,7 +229,7 @@ one_round() {
   stop "$game_pid"
 
   # Continuous drags on level 5 and on the 64x64 board.
-  start_game 5 drag
+  start_game 5 drag --levels "$drag"
   sleep 1
   drag_over "$game_pid" "$work/drag.xdo"
   note drag_cpu "$drag_cpu"
