@@ -15,6 +15,22 @@ fail() {
     exit 1
 }
 
+# The pack's goals are a property of its files, checked on the plain build. A
+# sanitized build (many times slower) measures one level of each band of 25
+# instead: the same code paths, under the sanitizers, in a fraction of the time.
+if [ "${SANITIZED:-0}" = 1 ]; then
+    sample=()
+    for n in 1 26 51 76 101 126 151 176 201 226 251 275; do
+        sample+=("$SOURCE_DIR/levels/$(printf %03d "$n").level")
+    done
+    "$tool" stats --bands 3 --threads 4 "${sample[@]}" >"$work/stats.out" ||
+        fail "stats failed: $(grep FAIL "$work/stats.out" | head -3)"
+    [ "$(grep -c '^[0-9]\{3\} snakes=' "$work/stats.out")" -eq 12 ] || fail "expected 12 level lines"
+    [ "$(grep -c '^band ' "$work/stats.out")" -eq 4 ] || fail "expected 4 band lines"
+    echo "levels_stats: ok (a sample of the pack, sanitized)"
+    exit 0
+fi
+
 "$tool" stats --bands 25 --threads 4 "$SOURCE_DIR/levels" >"$work/stats.out" ||
     fail "stats failed: $(grep FAIL "$work/stats.out" | head -3)"
 [ "$(grep -c '^[0-9]\{3\} snakes=' "$work/stats.out")" -eq 275 ] || fail "expected 275 level lines"
