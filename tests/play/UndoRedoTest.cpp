@@ -94,6 +94,21 @@ TEST_F(UndoRedo, UndoingAnEscapeBringsTheSnakeBackAndUncountsIt) {
     EXPECT_EQ(game.soundCount("exitSound"), 2);
 }
 
+// One second after the escape the run is past the disable volume and its
+// switch-off is pending: the undo drops it with the run.
+TEST_F(UndoRedo, UndoingAnEscapeDropsItsPendingSwitchOff) {
+    game.drag({3, 1}, {4, 1});
+    game.runSeconds(1.0);
+    ASSERT_EQ(escapes(), 1);
+    ASSERT_TRUE(game.object(part(1, ""))->activeSelf());
+
+    game.tapKey(engine::Key::U);
+    ASSERT_EQ(escapes(), 0);
+    game.runSeconds(3.0);
+    EXPECT_TRUE(game.object(part(1, ""))->activeSelf());
+    EXPECT_EQ(game.position("Snake1"), at(3, 1));
+}
+
 TEST_F(UndoRedo, RedoingAnEscapeRunsItAgain) {
     game.drag({3, 1}, {4, 1});
     game.runSeconds(1.0);
