@@ -63,7 +63,8 @@ TEST_F(TouchMovementTest, NoHitLeavesThePieceWhereTheDragPutIt) {
     ASSERT_EQ(lines.size(), 4u);
     for (const DebugLine& line : lines) {
         EXPECT_EQ(line.color, blue);
-        EXPECT_NEAR(glm::distance(line.from, line.to), 1.0f, 1e-4f) << "a miss is drawn full length";
+        EXPECT_NEAR(glm::distance(line.from, line.to), 1.0f, 1e-4f)
+            << "a miss is drawn full length";
     }
 }
 

@@ -87,6 +87,11 @@ TEST_F(FollowTest, HorizontalAxisTurnsTheHeadFiftyDegreesASecond) {
         glm::degrees(std::acos(glm::dot(snake_->bodyParts[0]->forward(), forward)));
     EXPECT_NEAR(degrees, 50.0f, 0.1f);
     EXPECT_GT(snake_->bodyParts[0]->forward().x, 0.0f);
+    // Half the axis the other way turns half as fast, back towards the start.
+    runtime().input().setAxis("Horizontal", -0.5f);
+    step(60);
+    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(snake_->bodyParts[0]->forward(), forward))), 25.0f,
+                0.1f);
 }
 
 TEST_F(FollowTest, StartSizeGrowsPartsAtTheHeadUnderTheSnake) {
