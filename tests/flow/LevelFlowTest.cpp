@@ -127,7 +127,9 @@ TEST(LevelFlow, TheOverlaysRestartResumesAndReloads) {
 TEST(LevelFlow, HomeWhilePausedRestoresTimeAndGoesHomeThroughTheLoadingScreen) {
     GameFixture game(level(), 4);
     ASSERT_TRUE(game.click("PauseButton"));
+    const int clicks = game.soundCount("clickSound");
     ASSERT_TRUE(game.click("HomeButton"));
+    EXPECT_EQ(game.soundCount("clickSound"), clicks + 1);
     EXPECT_EQ(game.runtime().timeScale(), 1.0f);
     game.frames(1);
     EXPECT_EQ(game.scene().name(), "Loading");

@@ -286,6 +286,23 @@ TEST(Hints, ASearchBeyondTheFrameBudgetFinishesLater) {
     EXPECT_TRUE(game.object("PlayAids/HintArrow")->activeSelf());
 }
 
+// A solution found off the frame loop is kept like one found in the frame:
+// the position after its first step has its hint at once. The par's solution
+// is dropped first, so that only the search's own steps can answer.
+TEST(Hints, ASearchOffTheFrameLoopKeepsItsSolution) {
+    GameFixture game(packLevel(118), 118);
+    ParCache::clear();
+    HintGiver::instance->stateBudget = 10;
+    game.tapKey(Key::H);
+    ASSERT_TRUE(HintGiver::instance->searching());
+    waitForSearch(game);
+    ASSERT_TRUE(followOneHint(game));
+    ASSERT_EQ(PlayHistory::instance->moves(), 1);
+    game.tapKey(Key::H);
+    EXPECT_FALSE(HintGiver::instance->searching());
+    EXPECT_TRUE(game.object("PlayAids/HintArrow")->activeSelf());
+}
+
 // Level 203 a few dozen steps on: its start needs about 213,000 stored
 // positions, more than the frame's budget.
 const char* beyondTheFrame = R"(snakegrid-level 1

@@ -167,6 +167,20 @@ TEST_F(UndoRedo, RestartKeepsTheHistory) {
     EXPECT_EQ(game.position("Snake2"), at(2, 2));
 }
 
+// Only the level reloaded in the frame that unloads it takes the history:
+// another level loaded straight away starts with none.
+TEST(UndoRedoCarry, AnotherLevelLoadedInTheSameFrameStartsWithNoHistory) {
+    for (const int next : {1, 2}) {
+        SCOPED_TRACE(next);
+        GameFixture game({{1, twoSnakes}, {2, twoSnakes}}, 1);
+        game.drag({2, 2}, {3, 2});
+        game.runtime().loadScene(next);
+        game.frames(1);
+        ASSERT_EQ(game.scene().buildIndex(), next);
+        EXPECT_EQ(PlayHistory::instance->canUndo(), next == 1);
+    }
+}
+
 TEST_F(UndoRedo, RestartCarriesAnEscapeThatUndoBringsBack) {
     game.drag({3, 1}, {4, 1});
     game.runSeconds(1.0);
