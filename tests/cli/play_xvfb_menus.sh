@@ -107,8 +107,11 @@ xdotool key --window "$window" Right
 await "info onlyonce" 5 || fail "the arrows did not take the snake out"
 await "trace sound victoryPanelSound" 10 || fail "no victory card"
 xdotool key --window "$window" r
+# The retry's host call comes in the frame of the key, the level's start in
+# the next one: wait for both.
 for _ in $(seq 1 100); do
-    [ "$(grep -c 'trace host ShowRestart$' "$work/game.log")" -ge 2 ] && break
+    [ "$(grep -c 'trace host ShowRestart$' "$work/game.log")" -ge 2 ] &&
+        [ "$(grep -c 'trace scene start 4 Level 4$' "$work/game.log")" -ge 3 ] && break
     sleep 0.05
 done
 [ "$(grep -c 'trace host ShowRestart$' "$work/game.log")" -ge 2 ] || fail "R on the victory card did not retry"
