@@ -148,6 +148,8 @@ exit-left 2,2
     EXPECT_EQ(game.soundCount("exitSound"), 0);
     EXPECT_FALSE(game.object("Cursor")->activeSelf());
     EXPECT_EQ(game.position("Snake1"), glm::vec3(2, 2, 0));
+    // The level's only snake: its escape wins the level.
+    EXPECT_GE(game.frameOfLog("onlyonce"), 0);
     // Counted and stuck: it can no longer be moved.
     game.drag({2, 2}, {3, 2});
     EXPECT_EQ(game.position("Snake1"), glm::vec3(2, 2, 0));

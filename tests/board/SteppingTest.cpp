@@ -1,9 +1,14 @@
 // Sensing the free neighbours and stepping by the drag and late-tick roads.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <glm/geometric.hpp>
+
 #include "board/CanMove.h"
 #include "board/SnakeClass.h"
 #include "engine/Animator.h"
+#include "engine/DebugDraw.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -39,6 +44,45 @@ TEST(Stepping, ACellTwoAwayGivesNoStepAndNoFeedbackFreeOrOccupied) {
         EXPECT_EQ(game.position("Snake1"), glm::vec3(1, 2, 0));
         EXPECT_FALSE(hitRaised(game, "Snake1Root"));
         EXPECT_EQ(game.soundCount("moveSound"), 0);
+    }
+}
+
+// The probes, right, left, up, down: red to where they hit a cell, blue to
+// their full length where there is none (a hole or past the board's edge).
+TEST(Stepping, ProbesDrawRedToTheCellTheyReachAndBlueFullLengthWhereNone) {
+    const glm::vec4 red{1, 0, 0, 1};
+    const glm::vec4 blue{0, 0, 1, 1};
+    struct Case {
+        const char* level;
+        glm::vec3 head;
+        bool hits[4];
+    };
+    const Case cases[] = {
+        {"snakegrid-level 1\nsize 2 3\nexit 1,0 right\nhole 1,2\nsnake 1 0,2 0,1 0,0\n",
+         {0, 2, 0},
+         {false, false, false, true}},
+        {"snakegrid-level 1\nsize 2 3\nexit 1,2 right\nhole 1,0\nsnake 1 0,0 0,1 0,2\n",
+         {0, 0, 0},
+         {false, false, true, false}}};
+    const glm::vec3 axes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameFixture game(c.level);
+        game.frames(1);
+        const std::vector<engine::DebugLine>& lines = game.runtime().debug().lines();
+        ASSERT_EQ(lines.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(lines[i].from, c.head);
+            EXPECT_EQ(lines[i].color, c.hits[i] ? red : blue);
+            const glm::vec3 reach = lines[i].to - lines[i].from;
+            if (c.hits[i]) {
+                EXPECT_GT(glm::dot(reach, axes[i]), 0.0f);
+                EXPECT_LT(glm::dot(reach, axes[i]), 1.0f);
+            } else {
+                EXPECT_EQ(reach, axes[i]) << "full length, 1 cell";
+            }
+        }
     }
 }
 

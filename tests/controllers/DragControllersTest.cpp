@@ -2,6 +2,8 @@
 // and their order, drags by pointer travel, flags, snaps and placements.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "ControllerFixture.h"
 #include "controllers/GridPlacement.h"
 #include "controllers/MoveSnakes.h"
@@ -57,7 +59,13 @@ TEST_F(TouchMovementTest, NoHitLeavesThePieceWhereTheDragPutIt) {
     startWith({{5, 5, 0}}, 1.0f, {0.3f, 0.2f, 0.5f});
     step(3);
     expectNear(piece_->position(), {0.3f, 0.2f, 0.5f});
-    for (const DebugLine& line : runtime().debug().lines()) EXPECT_EQ(line.color, blue);
+    const auto& lines = runtime().debug().lines();
+    ASSERT_EQ(lines.size(), 4u);
+    for (const DebugLine& line : lines) {
+        EXPECT_EQ(line.color, blue);
+        EXPECT_NEAR(glm::distance(line.from, line.to), 1.0f, 1e-4f)
+            << "a miss is drawn full length";
+    }
 }
 
 TEST_F(TouchMovementTest, ASnapSetsZToTheCell) {

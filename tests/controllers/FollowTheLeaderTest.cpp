@@ -2,7 +2,10 @@
 // steering, and the all-or-nothing half-way follow of its parts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "ControllerFixture.h"
 #include "controllers/SnakeMovement.h"
@@ -16,12 +19,14 @@ const glm::vec3 headStart{0, 0, 1000};
 class FollowTest : public ControllerFixture {
 protected:
     // The head faces +z; parts are placed behind it at the given offsets.
-    void startSnake(std::vector<glm::vec3> partOffsets, int startSize = 0) {
+    void startSnake(std::vector<glm::vec3> partOffsets, int startSize = 0,
+                    glm::quat headRotation = glm::quat(1, 0, 0, 0)) {
         start([=, this](Scene& scene) {
             SceneObject& holder = scene.createObject("Follow");
             snake_ = &holder.addComponent<SnakeMovement>();
             SceneObject& head = scene.createObject("Head", &holder);
             head.setPosition(headStart);
+            head.setRotation(headRotation);
             snake_->bodyParts.push_back(&head);
             for (const glm::vec3& offset : partOffsets) {
                 SceneObject& part = scene.createObject("Part", &holder);
@@ -74,21 +79,31 @@ TEST_F(FollowTest, HorizontalAxisTurnsTheHeadFiftyDegreesASecond) {
     step(30);
     EXPECT_NEAR(glm::dot(snake_->bodyParts[0]->forward(), forward), 1.0f, 1e-5f);
     runtime().input().setAxis("Horizontal", 1.0f);
-    step(60);
+    step();
+    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(snake_->bodyParts[0]->forward(), forward))),
+                50.0f / 60.0f, 0.01f);
+    step(59);
     const float degrees =
         glm::degrees(std::acos(glm::dot(snake_->bodyParts[0]->forward(), forward)));
     EXPECT_NEAR(degrees, 50.0f, 0.1f);
     EXPECT_GT(snake_->bodyParts[0]->forward().x, 0.0f);
+    // Half the axis the other way turns half as fast, back towards the start.
+    runtime().input().setAxis("Horizontal", -0.5f);
+    step(60);
+    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(snake_->bodyParts[0]->forward(), forward))), 25.0f,
+                0.1f);
 }
 
 TEST_F(FollowTest, StartSizeGrowsPartsAtTheHeadUnderTheSnake) {
-    startSnake({}, 4);
+    const glm::quat turned = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    startSnake({}, 4, turned);
     ASSERT_EQ(snake_->bodyParts.size(), 4u);
     for (int i = 1; i < 4; ++i) {
         const SceneObject& grown = *snake_->bodyParts[i];
         EXPECT_EQ(grown.parent(), &snake_->object());
         EXPECT_TRUE(grown.activeSelf());
         EXPECT_NEAR(glm::distance(grown.position(), headStart), 0.0f, 1e-3f);
+        EXPECT_NEAR(std::abs(glm::dot(grown.rotation(), turned)), 1.0f, 1e-5f) << "the head's";
     }
 }
 
@@ -96,6 +111,12 @@ TEST_F(FollowTest, APartsTargetHeightIsTheHeads) {
     startSnake({{0, 0, -8.0f}, {0, 5.0f, -16.0f}});
     EXPECT_NEAR(part(1).y, 0.0f, 1e-3f);
     EXPECT_LT(part(2).y, 5.0f * 0.6f);
+
+    // Both parts above the head: part 2 aims at the head's height, not at the
+    // height that part 1 has reached (half-way down, 3).
+    startSnake({{0, 6.0f, -8.0f}, {0, 6.0f, -16.0f}});
+    EXPECT_NEAR(part(1).y, 3.0f, 0.05f);
+    EXPECT_NEAR(part(2).y, 3.0f, 0.05f);
 }
 
 // The head moves by the smoothed frame time: one long frame after short ones

@@ -96,15 +96,36 @@ TEST_F(SwipeTest, ASecondFingerDownResetsTheStartForBoth) {
     EXPECT_EQ(last_.EndPosition, glm::vec2(400, 150));
 }
 
+// Each direction raises its own flag, and only that one; its axis closes 0.5 s
+// later, and a flag of the other axis is left alone.
 TEST_F(SwipeTest, ASwipeOpensItsAxisForHalfASecond) {
-    startSwipes();
-    stroke({100, 100}, {100, 200});
-    EXPECT_TRUE(unit_->isUp);
-    EXPECT_TRUE(runtime().log().contains("Swipe in DirectionUp"));
-    step(28);
-    EXPECT_TRUE(unit_->isUp);
-    step(2);
-    EXPECT_FALSE(unit_->isUp);
+    using Flag = bool UnitMovement::*;
+    const Flag flags[] = {&UnitMovement::isUp, &UnitMovement::isDown, &UnitMovement::isLeft,
+                          &UnitMovement::isRight};
+    struct Case {
+        glm::vec2 to;
+        Flag raised;
+        Flag otherAxis;
+        const char* log;
+    };
+    const Case cases[] = {
+        {{100, 200}, &UnitMovement::isUp, &UnitMovement::isRight, "Swipe in DirectionUp"},
+        {{100, 0}, &UnitMovement::isDown, &UnitMovement::isLeft, "Swipe in DirectionDown"},
+        {{0, 100}, &UnitMovement::isLeft, &UnitMovement::isDown, "Swipe in DirectionLeft"},
+        {{200, 100}, &UnitMovement::isRight, &UnitMovement::isUp, "Swipe in DirectionRight"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        startSwipes();
+        stroke({100, 100}, c.to);
+        for (const Flag flag : flags) EXPECT_EQ(unit_->*flag, flag == c.raised);
+        EXPECT_TRUE(runtime().log().contains(c.log));
+        unit_->*c.otherAxis = true;
+        step(28);
+        EXPECT_TRUE(unit_->*c.raised);
+        step(2);
+        EXPECT_FALSE(unit_->*c.raised);
+        EXPECT_TRUE(unit_->*c.otherAxis) << "a cancel closes only its own axis";
+    }
 }
 
 // Each swipe schedules its own cancel: the first one closes the axis that the

@@ -128,6 +128,8 @@ TEST(SoundSwitch, AnEmptyStoreStartsWithSoundOn) {
 TEST(SoundSwitch, MutingInALevelShowsMutedOnTheHomeScreenAndAfterARelaunch) {
     GameFixture game(levels(), 1);
     ASSERT_TRUE(game.click("SoundButton"));
+    EXPECT_TRUE(game.object("SoundOff")->activeSelf());
+    EXPECT_FALSE(game.object("SoundOn")->activeSelf());
     EXPECT_EQ(effectsLevel(game), -80.0f);
     EXPECT_EQ(game.runtime().prefs().getFloat("Effects"), 1.0f);
     EXPECT_EQ(game.traceCount("mixer VolumeEffects -80"), 1);
@@ -148,6 +150,7 @@ TEST(SoundSwitch, TwoPressesComeBackAndEachClicks) {
     ASSERT_TRUE(game.click("SoundButton"));
     ASSERT_TRUE(game.click("SoundButton"));
     EXPECT_TRUE(game.object("SoundOn")->activeSelf());
+    EXPECT_FALSE(game.object("SoundOff")->activeSelf());
     EXPECT_EQ(effectsLevel(game), 0.0f);
     EXPECT_EQ(game.runtime().prefs().getFloat("Effects"), 0.0f);
     EXPECT_EQ(game.soundCount("clickSound"), 2);

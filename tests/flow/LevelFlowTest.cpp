@@ -127,7 +127,9 @@ TEST(LevelFlow, TheOverlaysRestartResumesAndReloads) {
 TEST(LevelFlow, HomeWhilePausedRestoresTimeAndGoesHomeThroughTheLoadingScreen) {
     GameFixture game(level(), 4);
     ASSERT_TRUE(game.click("PauseButton"));
+    const int clicks = game.soundCount("clickSound");
     ASSERT_TRUE(game.click("HomeButton"));
+    EXPECT_EQ(game.soundCount("clickSound"), clicks + 1);
     EXPECT_EQ(game.runtime().timeScale(), 1.0f);
     game.frames(1);
     EXPECT_EQ(game.scene().name(), "Loading");
@@ -137,19 +139,27 @@ TEST(LevelFlow, HomeWhilePausedRestoresTimeAndGoesHomeThroughTheLoadingScreen) {
     EXPECT_EQ(UImanager::LoadingNum, UImanager::LoadingRequest::none);
 }
 
+// Level 274 is the last one before the replay mode begins: its Next still
+// goes on to level 275 through the loading screen.
 TEST(LevelFlow, NextSavesProgressAndLoadsTheNextLevelTwoAndAHalfSecondsLater) {
-    GameFixture game({{4, level()}, {5, level(2)}}, 4);
-    winAndWaitForTheWindow(game);
-    ASSERT_TRUE(game.click("NextButton"));
-    const long pressed = game.frame() - 1;
-    EXPECT_EQ(game.runtime().prefs().getInt("Level"), 5);
-    game.runSeconds(3.0);
-    EXPECT_EQ(buildIndex(game), 5);
-    const long loading = game.runtime().log().frameOf("scene start 276 Loading");
-    const long next = game.runtime().log().frameOf("scene start 5 Level 5");
-    EXPECT_EQ(loading, pressed + 31);  // 0.5 s, then the load at the next frame
-    EXPECT_EQ(next, loading + 121);
-    EXPECT_EQ(game.component<engine::TextLabel>("LevelLabel")->text, "Level - 5");
+    for (const int from : {4, 274}) {
+        SCOPED_TRACE(from);
+        const int to = from + 1;
+        GameFixture game({{from, level()}, {to, level(2)}}, from);
+        winAndWaitForTheWindow(game);
+        ASSERT_TRUE(game.click("NextButton"));
+        const long pressed = game.frame() - 1;
+        EXPECT_EQ(game.runtime().prefs().getInt("Level"), to);
+        EXPECT_EQ(game.runtime().prefs().getInt("ismaxreached"), 0);
+        game.runSeconds(3.0);
+        EXPECT_EQ(buildIndex(game), to);
+        const std::string name = std::to_string(to);
+        const long loading = game.runtime().log().frameOf("scene start 276 Loading");
+        const long next = game.runtime().log().frameOf("scene start " + name + " Level " + name);
+        EXPECT_EQ(loading, pressed + 31);  // 0.5 s, then the load at the next frame
+        EXPECT_EQ(next, loading + 121);
+        EXPECT_EQ(game.component<engine::TextLabel>("LevelLabel")->text, "Level - " + name);
+    }
 }
 
 TEST(LevelFlow, ADoubleTapOnNextCountsOnce) {

@@ -195,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredEffects{"MinusAHalf", -0.5f, 0, 1.0f}, StoredEffects{"JustBelowOne", 0.99f, 0, 1.0f},
         StoredEffects{"One", 1.0f, 1, 0.0f}, StoredEffects{"TwoAndAHalf", 2.5f, 2, 2.5f},
         StoredEffects{"NaN", nan, 1, 0.0f}, StoredEffects{"Infinity", infinity, intMax, infinity},
+        StoredEffects{"TwoToTheThirtyOne", 2147483648.0f, intMax, 2147483648.0f},
         StoredEffects{"MinusInfinity", -infinity, std::numeric_limits<int>::min(), -infinity}),
     [](const auto& info) { return std::string(info.param.name); });
 

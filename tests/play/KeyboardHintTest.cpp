@@ -58,27 +58,34 @@ void waitForSearch(GameFixture& game) {
 
 constexpr Key sideKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down};
 
+Key digitKey(int variant) {
+    return static_cast<Key>(static_cast<int>(Key::Digit0) + variant);
+}
+
 // Asks for a hint, picks the snake it names with its number key and steps it
-// with the arrow key it shows; true when the level is won within `limit` hints.
+// with the arrow key it shows; false when no arrow came up.
+bool followOneHint(GameFixture& game) {
+    game.tapKey(Key::H);
+    waitForSearch(game);
+    engine::SceneObject* arrow = game.object("PlayAids/HintArrow");
+    if (!arrow || !arrow->activeSelf()) return false;
+    const glm::vec3 head = arrow->position();
+    for (int variant = 1; variant <= 5; ++variant) {
+        auto* snake = game.component<SnakeClass>("Snake" + std::to_string(variant));
+        if (!snake || snake->finished()) continue;
+        const glm::vec3 own = snake->object().position();
+        if (std::abs(own.x - head.x) < 0.1f && std::abs(own.y - head.y) < 0.1f) {
+            game.tapKey(digitKey(variant));
+        }
+    }
+    game.tapKey(sideKeys[engine::Look::of(*arrow)->variant]);
+    return true;
+}
+
+// Follows hints until the level is won; true when it is, within `limit` hints.
 bool playByHints(GameFixture& game, int limit) {
     for (int hint = 0; hint < limit && !won(); ++hint) {
-        game.tapKey(Key::H);
-        waitForSearch(game);
-        engine::SceneObject* arrow = game.object("PlayAids/HintArrow");
-        if (!arrow || !arrow->activeSelf()) {
-            game.runSeconds(0.5);  // a snake still running out blocks the way
-            continue;
-        }
-        const glm::vec3 head = arrow->position();
-        for (int variant = 1; variant <= 5; ++variant) {
-            auto* snake = game.component<SnakeClass>("Snake" + std::to_string(variant));
-            if (!snake || snake->finished()) continue;
-            const glm::vec3 own = snake->object().position();
-            if (std::abs(own.x - head.x) < 0.1f && std::abs(own.y - head.y) < 0.1f) {
-                game.tapKey(static_cast<Key>(static_cast<int>(Key::Digit0) + variant));
-            }
-        }
-        game.tapKey(sideKeys[engine::Look::of(*arrow)->variant]);
+        if (!followOneHint(game)) game.runSeconds(0.5);  // a snake still running out
     }
     game.runSeconds(0.5);
     return won();
@@ -160,6 +167,68 @@ TEST(HintedWholePack, EveryLevelIsWonByFollowingTheHints) {
     }
 }
 
+// The length of a shortest solution from the board as it stands, by the
+// level solver; -1 when the position can no longer be won.
+int parFromHere() {
+    std::vector<int> snakeOf;
+    const std::optional<levels::Level> now =
+        HintGiver::levelAt(HintGiver::instance->level, PlayHistory::instance->current(), snakeOf);
+    if (!now) return -2;
+    const levels::SolveResult result = levels::Solver().solve(*now);
+    return result.solved() ? result.par : -1;
+}
+
+// Steps on no shortest solution where the position has one (the level needs
+// as many moves or more after it), else the first step there is, so that the
+// hints start away from the level's start and, mostly, off the par's line.
+void wanderOff(GameFixture& game, int steps) {
+    const auto tryStep = [&game](int variant, Key side) {
+        const int moves = PlayHistory::instance->moves();
+        game.tapKey(digitKey(variant));
+        game.tapKey(side);
+        return PlayHistory::instance->moves() != moves;
+    };
+    for (int done = 0; done < steps; ++done) {
+        const int par = parFromHere();
+        std::optional<std::pair<int, Key>> legal;
+        bool off = false;
+        for (int variant = 1; variant <= 5 && !off; ++variant) {
+            for (const Key side : sideKeys) {
+                if (!tryStep(variant, side)) continue;
+                if (parFromHere() >= par) {
+                    off = true;
+                    break;
+                }
+                if (!legal) legal.emplace(variant, side);
+                game.tapKey(Key::U);
+            }
+        }
+        if (off) continue;
+        ASSERT_TRUE(legal) << "no step at all after " << done;
+        ASSERT_TRUE(tryStep(legal->first, legal->second));
+    }
+}
+
+// The hint's promise, from positions of the pack off the par's line: the
+// arrow's step leaves a shortest solution one move shorter. The first hint is
+// searched, the next ones come from the steps it kept.
+TEST(Hints, EachHintIsAFirstStepOfAShortestSolutionFromWhereThePlayerStands) {
+    for (const int index : {2, 20, 64}) {
+        SCOPED_TRACE(index);
+        GameFixture game(packLevel(index), index);
+        wanderOff(game, 2);
+        for (int hint = 0; hint < 4 && !won(); ++hint) {
+            const int par = parFromHere();
+            ASSERT_GT(par, 0) << "hint " << hint;
+            if (!followOneHint(game)) {
+                game.runSeconds(0.5);  // a snake still running out
+                continue;
+            }
+            EXPECT_EQ(parFromHere(), par - 1) << "hint " << hint;
+        }
+    }
+}
+
 TEST(Hints, TheHintStaysUntilThePlayerMoves) {
     GameFixture game(packLevel(2), 2);
     game.tapKey(Key::H);
@@ -215,6 +284,23 @@ TEST(Hints, ASearchBeyondTheFrameBudgetFinishesLater) {
     EXPECT_TRUE(HintGiver::instance->searching() ||
                 game.object("PlayAids/HintArrow")->activeSelf());
     waitForSearch(game);
+    EXPECT_FALSE(HintGiver::instance->searching());
+    EXPECT_TRUE(game.object("PlayAids/HintArrow")->activeSelf());
+}
+
+// A solution found off the frame loop is kept like one found in the frame:
+// the position after its first step has its hint at once. The par's solution
+// is dropped first, so that only the search's own steps can answer.
+TEST(Hints, ASearchOffTheFrameLoopKeepsItsSolution) {
+    GameFixture game(packLevel(118), 118);
+    ParCache::clear();
+    HintGiver::instance->stateBudget = 10;
+    game.tapKey(Key::H);
+    ASSERT_TRUE(HintGiver::instance->searching());
+    waitForSearch(game);
+    ASSERT_TRUE(followOneHint(game));
+    ASSERT_EQ(PlayHistory::instance->moves(), 1);
+    game.tapKey(Key::H);
     EXPECT_FALSE(HintGiver::instance->searching());
     EXPECT_TRUE(game.object("PlayAids/HintArrow")->activeSelf());
 }
@@ -294,7 +380,7 @@ TEST(Hints, PositionsOnTheParsSolutionNeedNoSearch) {
         for (int variant = 1; variant <= 5; ++variant) {
             const glm::vec3 own = game.position("Snake" + std::to_string(variant));
             if (std::abs(own.x - head.x) < 0.1f && std::abs(own.y - head.y) < 0.1f) {
-                game.tapKey(static_cast<Key>(static_cast<int>(Key::Digit0) + variant));
+                game.tapKey(digitKey(variant));
             }
         }
         game.tapKey(sideKeys[engine::Look::of(*arrow)->variant]);

@@ -48,6 +48,8 @@ TEST(LevelList, FreshPlayerHasTheFirstLevelOnly) {
     EXPECT_FALSE(button(game, list + "LevelButton2")->interactable);
     EXPECT_EQ(text(game, list + "LevelButton2/Stars"), "🔒");
     EXPECT_FALSE(game.click("LevelButton2"));
+    EXPECT_FALSE(button(game, list + "LevelButton275")->interactable);
+    EXPECT_EQ(text(game, list + "LevelButton275/Stars"), "🔒");
     EXPECT_FALSE(game.object(list + "LevelButton31")->activeSelf());
     EXPECT_EQ(text(game, list + "LevelsPage"), "1 – 30");
 

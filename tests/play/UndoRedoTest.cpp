@@ -94,6 +94,21 @@ TEST_F(UndoRedo, UndoingAnEscapeBringsTheSnakeBackAndUncountsIt) {
     EXPECT_EQ(game.soundCount("exitSound"), 2);
 }
 
+// One second after the escape the run is past the disable volume and its
+// switch-off is pending: the undo drops it with the run.
+TEST_F(UndoRedo, UndoingAnEscapeDropsItsPendingSwitchOff) {
+    game.drag({3, 1}, {4, 1});
+    game.runSeconds(1.0);
+    ASSERT_EQ(escapes(), 1);
+    ASSERT_TRUE(game.object(part(1, ""))->activeSelf());
+
+    game.tapKey(engine::Key::U);
+    ASSERT_EQ(escapes(), 0);
+    game.runSeconds(3.0);
+    EXPECT_TRUE(game.object(part(1, ""))->activeSelf());
+    EXPECT_EQ(game.position("Snake1"), at(3, 1));
+}
+
 TEST_F(UndoRedo, RedoingAnEscapeRunsItAgain) {
     game.drag({3, 1}, {4, 1});
     game.runSeconds(1.0);
@@ -150,6 +165,20 @@ TEST_F(UndoRedo, RestartKeepsTheHistory) {
     ASSERT_TRUE(game.click("RedoButton"));
     ASSERT_TRUE(game.click("RedoButton"));  // back to the restarted start
     EXPECT_EQ(game.position("Snake2"), at(2, 2));
+}
+
+// Only the level reloaded in the frame that unloads it takes the history:
+// another level loaded straight away starts with none.
+TEST(UndoRedoCarry, AnotherLevelLoadedInTheSameFrameStartsWithNoHistory) {
+    for (const int next : {1, 2}) {
+        SCOPED_TRACE(next);
+        GameFixture game({{1, twoSnakes}, {2, twoSnakes}}, 1);
+        game.drag({2, 2}, {3, 2});
+        game.runtime().loadScene(next);
+        game.frames(1);
+        ASSERT_EQ(game.scene().buildIndex(), next);
+        EXPECT_EQ(PlayHistory::instance->canUndo(), next == 1);
+    }
 }
 
 TEST_F(UndoRedo, RestartCarriesAnEscapeThatUndoBringsBack) {
