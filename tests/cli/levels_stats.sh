@@ -4,16 +4,10 @@
 # at least 30 % of ten-step random walks lost from 101, par never falling by more
 # than a quarter except where a snake is added, and every band of 25 harder than
 # the one before.
-set -uo pipefail
+source "$SOURCE_DIR/tests/support/cli_test.sh"
+cli_test "levels stats"
 
 tool="$BINARY_DIR/tools/snakegrid-levels"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # The pack's goals are a property of its files, checked on the plain build. A
 # sanitized build (many times slower) measures one level of each band of 25
