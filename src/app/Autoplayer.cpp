@@ -3,17 +3,17 @@
 #include <cmath>
 
 #include "board/GameManager.h"
-#include "engine/Button.h"
-#include "engine/Look.h"
-#include "engine/PreferencesStore.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/store/PreferencesStore.h"
+#include "engine/ui/Button.h"
 #include "levels/Level.h"
 #include "levels/LevelError.h"
 #include "levels/LevelReader.h"
 #include "levels/Side.h"
 #include "levels/Solver.h"
+#include "look/Look.h"
 #include "play/HintGiver.h"
 #include "scenes/GameScenes.h"
 

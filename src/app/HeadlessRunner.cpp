@@ -1,7 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/ScriptReader.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 
 namespace app {
 

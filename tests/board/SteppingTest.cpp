@@ -3,7 +3,7 @@
 
 #include "board/CanMove.h"
 #include "board/SnakeClass.h"
-#include "engine/Animator.h"
+#include "engine/ui/Animator.h"
 #include "support/GameFixture.h"
 
 namespace {

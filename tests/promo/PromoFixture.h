@@ -17,9 +17,9 @@
 #include <string>
 #include <thread>
 
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "promo/AdManager.h"
 #include "promo/MenuAdPage.h"
 #include "scenes/GameScenes.h"
