@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/store/PreferencesStore.h"
 #include "engine/ui/Button.h"
 #include "levels/Level.h"

@@ -2,6 +2,7 @@
 
 #include "app/ScriptReader.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/PointerRouter.h"
 
 namespace app {
 

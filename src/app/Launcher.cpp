@@ -14,6 +14,8 @@
 #include "app/UserDataFolder.h"
 #include "app/WindowRunner.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSettings.h"
+#include "engine/net/NetworkMode.h"
 #include "engine/store/PreferencesStore.h"
 #include "scenes/GameScenes.h"
 

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/core/Runtime.h"
+#include "engine/media/AudioSystem.h"
 
 #ifdef SNAKEGRID_WITH_WINDOW
 

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/DebugDraw.h"
 #include "flow/AudioManager.h"
 #include "flow/UImanager.h"
 #include "hints/HandTut.h"

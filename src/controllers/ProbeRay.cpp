@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/Ray.h"
+#include "engine/ui/DebugDraw.h"
 
 namespace {
 constexpr glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};

@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/ui/Widget.h"
 #include "play/ButtonFocus.h"
 #include "play/LevelList.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/net/Reachability.h"
 #include "promo/MenuAdPage.h"
 
 std::optional<std::string> AdManager::feedAddress(ChannelName channel, const ChannelBases& bases) {

@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/net/WebDownload.h"
+#include "engine/net/WebDownloader.h"
+#include "engine/store/DataFolder.h"
 #include "promo/AdManager.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/media/AudioSystem.h"
 #include "engine/media/SoundEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"

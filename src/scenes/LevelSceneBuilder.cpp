@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/media/AudioSystem.h"
 #include "engine/media/SoundEmitter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Animator.h"

@@ -19,6 +19,7 @@
 
 #include "ProbeComponent.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 

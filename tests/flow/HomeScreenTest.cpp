@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/media/AudioMixer.h"
+#include "engine/media/AudioSystem.h"
 #include "engine/store/PreferencesStore.h"
 #include "flow/HitSoundController.h"
 #include "flow/LevelManager.h"

@@ -6,6 +6,7 @@
 #include <limits>
 #include <ostream>
 
+#include "engine/media/AudioSystem.h"
 #include "engine/store/PreferencesStore.h"
 #include "engine/ui/TextLabel.h"
 #include "flow/AudioMainMenu.h"

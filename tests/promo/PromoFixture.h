@@ -18,8 +18,10 @@
 #include <thread>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/net/NetworkMode.h"
 #include "promo/AdManager.h"
 #include "promo/MenuAdPage.h"
 #include "scenes/GameScenes.h"

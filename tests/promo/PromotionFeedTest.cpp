@@ -5,7 +5,10 @@
 
 #include "PromoFixture.h"
 #include "engine/core/BackgroundTasks.h"
+#include "engine/core/RuntimeSettings.h"
 #include "engine/media/JpegDecoder.h"
+#include "engine/media/PictureBudget.h"
+#include "engine/net/NetworkMode.h"
 #include "promo/PromotionFeed.h"
 #include "promo/XMLReader.h"
 #include "support/TestData.h"

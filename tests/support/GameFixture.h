@@ -17,10 +17,13 @@
 
 #include "board/SnakeSelectionCheck.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerDriver.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/media/AudioSystem.h"
 #include "engine/store/PreferencesStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"

@@ -4,12 +4,27 @@
 
 #include "engine/core/BackgroundTasks.h"
 #include "engine/core/HostActivity.h"
+#include "engine/core/ModuleLoader.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/RuntimeSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/media/AudioSystem.h"
+#include "engine/media/PictureBudget.h"
+#include "engine/net/AddressOpener.h"
+#include "engine/net/Reachability.h"
+#include "engine/net/WebDownloader.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/HitRecord.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Ray.h"
+#include "engine/physics/RayCastMemo.h"
+#include "engine/physics/TriggerDispatcher.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/PreferencesStore.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/DebugDraw.h"
 
 namespace engine {
 
@@ -20,15 +35,21 @@ constexpr int persistentBuildIndex = -1;
 Runtime::Runtime() : Runtime(RuntimeSettings()) {}
 
 Runtime::Runtime(const RuntimeSettings& settings)
-    : audio_(log_),
+    : physics_(std::make_unique<PhysicsWorld>()),
+      rayCasts_(std::make_unique<RayCastMemo>()),
+      audio_(std::make_unique<AudioSystem>(log_)),
+      debug_(std::make_unique<DebugDraw>()),
       random_(settings.seed),
+      triggers_(std::make_unique<TriggerDispatcher>(*physics_)),
+      pointer_(std::make_unique<PointerRouter>(*this)),
       host_(std::make_unique<DesktopHostActivity>()),
-      modules_(settings.moduleFolder),
-      downloads_(log_, modules_, settings.downloads),
+      modules_(std::make_unique<ModuleLoader>(settings.moduleFolder)),
+      downloads_(std::make_unique<WebDownloader>(log_, *modules_, settings.downloads)),
       pacing_(settings.pacing),
-      network_(settings.network),
-      opener_(log_, settings.openCommand),
-      pictures_(log_, settings.pictureBudgetBytes),
+      network_(std::make_unique<Reachability>(settings.network)),
+      opener_(std::make_unique<AddressOpener>(log_, settings.openCommand)),
+      pictures_(std::make_unique<PictureBudget>(log_, settings.pictureBudgetBytes)),
+      dataFolder_(std::make_unique<DataFolder>()),
       persistent_(std::make_unique<Scene>(*this, persistentBuildIndex, "Survivors")),
       screenSize_(settings.screenSize) {
     persistent_->finishBuilding();
@@ -45,8 +66,12 @@ PreferencesStore& Runtime::prefs() {
 }
 
 void Runtime::openPreferences(const std::string& dataFolder) {
-    dataFolder_ = DataFolder(dataFolder);
+    *dataFolder_ = DataFolder(dataFolder);
     prefs_ = std::make_unique<PreferencesStore>(dataFolder, log_);
+}
+
+bool Runtime::openAddress(std::string_view address) {
+    return opener_->open(address);
 }
 
 void Runtime::callHost(std::string_view method) {
@@ -89,7 +114,7 @@ void Runtime::startScene(const BuildList::Entry& entry) {
     if (active_) active_->destroyAll();
     active_.reset();
     mainCamera_ = ObjectRef();
-    pointer_.reset();
+    pointer_->reset();
     auto scene = std::make_unique<Scene>(*this, entry.buildIndex, entry.name);
     entry.build(*scene);
     active_ = std::move(scene);
@@ -127,7 +152,7 @@ void Runtime::setTimeScale(float scale) {
 double Runtime::nextDueTime() const {
     // Work beside the frame loop completes only in a frame's poll.
     const bool besideInFlight =
-        downloads_.inFlight() > 0 || BackgroundTasks::onThisThread().inFlight() > 0;
+        downloads_->inFlight() > 0 || BackgroundTasks::onThisThread().inFlight() > 0;
     if (pendingLoad_ || components_.setUpPending() || besideInFlight || frameRequested_)
         return time_;
     return components_.nextDueTime();
@@ -150,20 +175,20 @@ void Runtime::frame(double unscaledSeconds) {
         frame_ == 0 ? deltaTime_ : smoothDeltaTime_ + (deltaTime_ - smoothDeltaTime_) * 0.2f;
     if (frame_ > 0) time_ += unscaledSeconds * timeScale_;
     applyPendingLoad();
-    debug_.clear();
+    debug_->clear();
     // Set-ups waiting from before this frame (all of a new scene's) run before
     // the physics step, so that its contact calls see what they set up.
     components_.runSetUps();
     syncColliders();
-    triggers_.step();
-    pointer_.route();
+    triggers_->step();
+    pointer_->route();
     components_.runSetUps();
     components_.runTicks();
     if (pacing_.lockstep) {
-        downloads_.finishAll();
+        downloads_->finishAll();
         BackgroundTasks::onThisThread().finishAll(pacing_.taskBoundSeconds, log_);
     } else {
-        downloads_.poll();
+        downloads_->poll();
         BackgroundTasks::onThisThread().poll();
     }
     components_.runDueWork(time_, frame_);
@@ -187,13 +212,13 @@ Camera* Runtime::mainCamera() {
 }
 
 ColliderId Runtime::registerCollider(Collider& collider) {
-    return physics_.add(collider.worldShape(), collider.object().layer(), collider.isTrigger(),
-                        &collider);
+    return physics_->add(collider.worldShape(), collider.object().layer(), collider.isTrigger(),
+                         &collider);
 }
 
 void Runtime::unregisterCollider(Collider& collider) {
-    triggers_.colliderLeaving(collider);
-    physics_.remove(collider.id());
+    triggers_->colliderLeaving(collider);
+    physics_->remove(collider.id());
     std::erase(movedColliders_, &collider);
 }
 
@@ -208,7 +233,8 @@ void Runtime::syncColliders() {
 
 HitRecord Runtime::rayCast(const Ray& ray, float maxDistance, std::uint32_t layerMask) {
     syncColliders();
-    const auto hit = rayCasts_.rayCast(physics_, ray.origin, ray.direction, maxDistance, layerMask);
+    const auto hit =
+        rayCasts_->rayCast(*physics_, ray.origin, ray.direction, maxDistance, layerMask);
     if (!hit) return {};
     auto* collider = static_cast<Collider*>(hit->user);
     return HitRecord{collider, &collider->object(), hit->point, hit->distance};

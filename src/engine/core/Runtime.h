@@ -3,8 +3,10 @@
 // every component in the fixed frame order.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,54 +18,42 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FramePacing.h"
 #include "engine/core/Log.h"
-#include "engine/core/ModuleLoader.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneChanges.h"
 #include "engine/core/StaticsRegistry.h"
 #include "engine/input/Input.h"
-#include "engine/input/PointerRouter.h"
-#include "engine/media/AudioSystem.h"
-#include "engine/media/PictureBudget.h"
-#include "engine/net/AddressOpener.h"
-#include "engine/net/Reachability.h"
-#include "engine/net/WebDownloader.h"
-#include "engine/physics/HitRecord.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Ray.h"
-#include "engine/physics/RayCastMemo.h"
-#include "engine/physics/TriggerDispatcher.h"
-#include "engine/store/DataFolder.h"
-#include "engine/ui/DebugDraw.h"
+#include "engine/physics/ColliderId.h"
 
 namespace engine {
 
+class AddressOpener;
+class AudioSystem;
 class Camera;
 class Collider;
 class Component;
+class DataFolder;
+class DebugDraw;
 class HostActivity;
+class ModuleLoader;
+class PhysicsWorld;
+class PictureBudget;
+class PointerRouter;
 class PreferencesStore;
+class RayCastMemo;
+class Reachability;
 class Scene;
 class SceneObject;
+class TriggerDispatcher;
+class WebDownloader;
+struct HitRecord;
+struct Ray;
+struct RuntimeSettings;
 
 // A scene builder's failure: the scene cannot be made (a bad file it reads).
 class SceneBuildError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-struct RuntimeSettings {
-    glm::vec2 screenSize{1080.0f, 1920.0f};
-    std::uint64_t seed = 1;
-    DownloadSettings downloads;
-    FramePacing pacing;
-    NetworkMode network = NetworkMode::Detect;
-    std::string openCommand = AddressOpener::defaultCommand;
-    // What every decoded picture of the run may hold together.
-    std::size_t pictureBudgetBytes = PictureBudget::defaultBytes;
-    // Where the video and web modules are looked for; empty looks beside the
-    // executable, then in the build's module folder. Tests name their own.
-    std::filesystem::path moduleFolder;
 };
 
 class Runtime {
@@ -80,18 +70,18 @@ public:
     // Services.
     Log& log() { return log_; }
     Input& input() { return input_; }
-    PhysicsWorld& physics() { return physics_; }
-    AudioSystem& audio() { return audio_; }
-    DebugDraw& debug() { return debug_; }
+    PhysicsWorld& physics() { return *physics_; }
+    AudioSystem& audio() { return *audio_; }
+    DebugDraw& debug() { return *debug_; }
     SceneChanges& changes() { return changes_; }
     const SceneChanges& changes() const { return changes_; }
     Random& random() { return random_; }
     BuildList& buildList() { return buildList_; }
     StaticsRegistry& statics() { return statics_; }
     ComponentRegistry& components() { return components_; }
-    PointerRouter& pointer() { return pointer_; }
+    PointerRouter& pointer() { return *pointer_; }
     // The engine's modules (video, downloads), each opened on first use.
-    ModuleLoader& modules() { return modules_; }
+    ModuleLoader& modules() { return *modules_; }
     // The preferences store; opened by openPreferences before the first frame.
     PreferencesStore& prefs();
     void openPreferences(const std::string& dataFolder);
@@ -100,16 +90,16 @@ public:
     // Web downloads, polled once per frame before the routines run (in
     // lockstep the poll waits for every transfer in flight); background tasks
     // of this thread are delivered by the same poll.
-    WebDownloader& downloads() { return downloads_; }
+    WebDownloader& downloads() { return *downloads_; }
     const FramePacing& pacing() const { return pacing_; }
     // The memory budget of decoded pictures.
-    PictureBudget& pictures() { return pictures_; }
-    Reachability& network() { return network_; }
+    PictureBudget& pictures() { return *pictures_; }
+    Reachability& network() { return *network_; }
     // Hands a web or store address to the browser (traced as "open ADDRESS").
-    bool openAddress(std::string_view address) { return opener_.open(address); }
-    AddressOpener& addressOpener() { return opener_; }
+    bool openAddress(std::string_view address);
+    AddressOpener& addressOpener() { return *opener_; }
     // The persistent data folder given to openPreferences.
-    const DataFolder& dataFolder() const { return dataFolder_; }
+    const DataFolder& dataFolder() const { return *dataFolder_; }
 
     // Scenes. A load takes effect at the start of the next frame.
     void loadScene(int buildIndex);
@@ -172,29 +162,32 @@ private:
     void syncColliders();
     void flushDestroyed();
 
+    // The services are held behind pointers and only declared above, so that
+    // a change to one service's header rebuilds its users, not every user of
+    // the runtime. Declared (built and destroyed) in the order they need.
     Log log_;
     Input input_;
-    PhysicsWorld physics_;
-    RayCastMemo rayCasts_;
-    AudioSystem audio_;
-    DebugDraw debug_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<RayCastMemo> rayCasts_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<DebugDraw> debug_;
     SceneChanges changes_;
     Random random_;
     BuildList buildList_;
     StaticsRegistry statics_;
     ComponentRegistry components_;
-    TriggerDispatcher triggers_{physics_};
-    PointerRouter pointer_{*this};
+    std::unique_ptr<TriggerDispatcher> triggers_;
+    std::unique_ptr<PointerRouter> pointer_;
     std::unique_ptr<PreferencesStore> prefs_;
     std::unique_ptr<HostActivity> host_;
     // Before everything that may hold a module's objects.
-    ModuleLoader modules_;
-    WebDownloader downloads_;
+    std::unique_ptr<ModuleLoader> modules_;
+    std::unique_ptr<WebDownloader> downloads_;
     FramePacing pacing_;
-    Reachability network_;
-    AddressOpener opener_;
-    PictureBudget pictures_;
-    DataFolder dataFolder_;
+    std::unique_ptr<Reachability> network_;
+    std::unique_ptr<AddressOpener> opener_;
+    std::unique_ptr<PictureBudget> pictures_;
+    std::unique_ptr<DataFolder> dataFolder_;
 
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;

@@ -4,6 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/DragHandler.h"
 #include "engine/input/EndDragHandler.h"
+#include "engine/physics/HitRecord.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 

@@ -1,6 +1,7 @@
 #include "engine/media/SoundEmitter.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/media/AudioSystem.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/PrintableText.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/WebDownloader.h"
 #include "engine/ui/RawImageDisplay.h"
 
 namespace engine {

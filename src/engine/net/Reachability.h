@@ -3,9 +3,9 @@
 // the answer either way (tests, offline play).
 #pragma once
 
-namespace engine {
+#include "engine/net/NetworkMode.h"
 
-enum class NetworkMode { Detect, Online, Offline };
+namespace engine {
 
 class Reachability {
 public:

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/DownloadSettings.h"
 #include "engine/net/WebDownload.h"
 #include "engine/net/WebTransfers.h"
 
@@ -20,13 +21,6 @@ namespace engine {
 
 class Log;
 class ModuleLoader;
-
-struct DownloadSettings {
-    std::size_t maxBytes = 32u * 1024u * 1024u;
-    double timeoutSeconds = 30.0;
-    // Sent with every request; empty sends none. The application names itself.
-    std::string userAgent;
-};
 
 class WebDownloader {
 public:

@@ -13,10 +13,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/physics/ColliderId.h"
+
 namespace engine {
 
-using ColliderId = std::uint32_t;
-inline constexpr ColliderId noCollider = 0;
 inline constexpr float unbounded = std::numeric_limits<float>::infinity();
 
 // A volume in world space. A box is centre, rotation and half extents; a

@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/DebugDraw.h"
 #include "engine/ui/ImageDisplay.h"
 #include "engine/ui/LineDrawer.h"
 #include "engine/ui/ParticleEffect.h"

@@ -11,6 +11,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/core/BackgroundTask.h"
 #include "engine/core/BackgroundTasks.h"
+#include "engine/core/RuntimeSettings.h"
 #include "support/LogLines.h"
 
 namespace engine::test {

@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/HitRecord.h"
+#include "engine/physics/Ray.h"
 #include "engine/ui/LineDrawer.h"
 
 namespace engine::test {

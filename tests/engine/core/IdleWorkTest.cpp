@@ -12,6 +12,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/core/BackgroundTask.h"
 #include "engine/media/VideoPlayer.h"
+#include "engine/net/WebDownloader.h"
 #include "engine/ui/LineDrawer.h"
 #include "support/LocalHttpServer.h"
 

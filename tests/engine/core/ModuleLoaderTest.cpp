@@ -11,8 +11,10 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/core/ModuleLoader.h"
+#include "engine/core/RuntimeSettings.h"
 #include "engine/media/VideoCodec.h"
 #include "engine/net/WebClient.h"
+#include "engine/net/WebDownloader.h"
 #include "support/LocalHttpServer.h"
 #include "support/LogLines.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"

@@ -12,6 +12,7 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/HitRecord.h"
 #include "engine/ui/Camera.h"
 
 namespace engine::test {

@@ -8,6 +8,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/input/DragHandler.h"
 #include "engine/input/EndDragHandler.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Camera.h"
 

@@ -16,8 +16,14 @@
 #include <jpeglib.h>
 
 #include "engine/EngineFixture.h"
+#include "engine/core/RuntimeSettings.h"
 #include "engine/media/PictureDecoder.h"
+#include "engine/net/AddressOpener.h"
+#include "engine/net/DownloadSettings.h"
+#include "engine/net/Reachability.h"
+#include "engine/net/WebDownloader.h"
 #include "engine/net/XmlDocument.h"
+#include "engine/store/DataFolder.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestJpeg.h"
 #include "support/TestPng.h"
