@@ -8,7 +8,8 @@ given files (default: every tracked source, build file, script and doc),
 replaces the old place of each moved file with the new one: `#include
 "engine/Runtime.h"`, `src/engine/Runtime.cpp`, `engine/Runtime` in a comment
 or a doc. A branch that still uses the old places after a merge is brought up
-to date by running it again; a second run changes nothing.
+to date by running it again; a second run changes nothing. It prints the
+files it rewrote: run clang-format on them to sort their includes again.
 """
 import pathlib
 import re
@@ -58,6 +59,8 @@ def default_files():
     files = []
     for name in git("ls-files").splitlines():
         path = pathlib.Path(name)
+        if name == "tools/follow-moves.py":
+            continue  # its examples name old places
         if name.startswith(ROOTS) or "/" not in name:
             if path.suffix in TEXT_SUFFIXES or path.name == "CMakeLists.txt":
                 files.append(name)
