@@ -9,7 +9,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace {
 

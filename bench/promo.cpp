@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ModuleLoader.h"
-#include "engine/PictureDecoder.h"
-#include "engine/VideoDecoder.h"
+#include "engine/core/ModuleLoader.h"
+#include "engine/media/PictureDecoder.h"
+#include "engine/media/VideoDecoder.h"
 #include "promo/PromotionFeed.h"
 #include "support/TestJpeg.h"
 #include "support/TestPng.h"

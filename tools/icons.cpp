@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/PngFile.h"
-#include "frontend/SdlContext.h"
-#include "frontend/WindowIcon.h"
+#include "frontend/files/PngFile.h"
+#include "frontend/window/SdlContext.h"
+#include "frontend/window/WindowIcon.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/Options.h"
-#include "engine/PointerDriver.h"
+#include "engine/input/PointerDriver.h"
 
 namespace engine {
 class Runtime;

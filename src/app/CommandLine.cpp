@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "engine/PrintableText.h"
+#include "engine/core/PrintableText.h"
 #include "levels/LevelPack.h"
 
 namespace app {

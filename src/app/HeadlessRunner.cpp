@@ -1,7 +1,8 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/ScriptReader.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/PointerRouter.h"
 
 namespace app {
 

@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "app/InputScript.h"
-#include "engine/PointerDriver.h"
+#include "engine/input/PointerDriver.h"
 
 namespace engine {
 class Runtime;

@@ -1,6 +1,6 @@
 #include "app/IdleWatch.h"
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 
 namespace app {
 

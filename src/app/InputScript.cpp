@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/ScriptReader.h"
-#include "engine/BoundedFile.h"
-#include "engine/PrintableText.h"
+#include "engine/core/BoundedFile.h"
+#include "engine/core/PrintableText.h"
 
 namespace app {
 namespace {

@@ -13,8 +13,10 @@
 #include "app/RunEnd.h"
 #include "app/UserDataFolder.h"
 #include "app/WindowRunner.h"
-#include "engine/PreferencesStore.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSettings.h"
+#include "engine/net/NetworkMode.h"
+#include "engine/store/PreferencesStore.h"
 #include "scenes/GameScenes.h"
 
 namespace app {

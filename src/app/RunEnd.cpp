@@ -5,7 +5,7 @@
 #include "app/InputScript.h"
 #include "app/Launcher.h"
 #include "app/StateDump.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 
 namespace app {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/PrintableText.h"
+#include "engine/core/PrintableText.h"
+#include "engine/input/Input.h"
 
 namespace app {
 namespace {

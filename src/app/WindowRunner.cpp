@@ -2,7 +2,8 @@
 
 #include <iostream>
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
+#include "engine/media/AudioSystem.h"
 
 #ifdef SNAKEGRID_WITH_WINDOW
 
@@ -13,11 +14,11 @@
 #include "app/Launcher.h"
 #include "app/RunEnd.h"
 #include "app/StartupPhases.h"
-#include "frontend/FramePacer.h"
-#include "frontend/FrontendError.h"
-#include "frontend/GameWindow.h"
-#include "frontend/OffscreenShot.h"
-#include "frontend/SoundPlayer.h"
+#include "frontend/sound/SoundPlayer.h"
+#include "frontend/window/FramePacer.h"
+#include "frontend/window/FrontendError.h"
+#include "frontend/window/GameWindow.h"
+#include "frontend/window/OffscreenShot.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "board/CanMove.h"
 
-#include "engine/Collider.h"
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 
 bool& CanMove::canMove(int variant) {
     switch (variant) {

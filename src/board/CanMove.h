@@ -2,7 +2,7 @@
 // that variant's snake every late tick, and whether a snake marker is in it.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class Collider;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 
 void GameManager::onDestroy() {
     if (instance == this) instance = nullptr;

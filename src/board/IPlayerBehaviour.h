@@ -1,7 +1,7 @@
 // The operations every snake piece offers, in their slot order.
 #pragma once
 
-#include "engine/HitRecord.h"
+#include "engine/physics/HitRecord.h"
 
 class IPlayerBehaviour {
 public:

@@ -2,7 +2,7 @@
 // reads the flags and the level format cannot set them, so no builder adds it.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class SnakeBehaviour : public engine::Component {
 public:

@@ -10,8 +10,8 @@
 
 #include "board/BoardLayers.h"
 #include "board/IPlayerBehaviour.h"
-#include "engine/Component.h"
-#include "engine/Ray.h"
+#include "engine/core/Component.h"
+#include "engine/physics/Ray.h"
 
 namespace engine {
 class Animator;

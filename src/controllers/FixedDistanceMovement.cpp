@@ -4,9 +4,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
-#include "engine/VectorText.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/VectorText.h"
 
 namespace {
 

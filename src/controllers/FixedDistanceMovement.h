@@ -7,8 +7,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Component.h"
-#include "engine/DragHandler.h"
+#include "engine/core/Component.h"
+#include "engine/input/DragHandler.h"
 
 namespace engine {
 class SceneObject;

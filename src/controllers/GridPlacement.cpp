@@ -1,8 +1,8 @@
 #include "controllers/GridPlacement.h"
 
-#include "engine/Collider.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 
 void GridPlacement::setUp() {
     if (engine::SceneObject* player = runtime().findWithTag("Player")) Snake = player->ref();

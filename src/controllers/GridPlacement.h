@@ -2,8 +2,8 @@
 // (found once at set-up) onto that cell.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/ObjectRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 class GridPlacement : public engine::Component {
 public:

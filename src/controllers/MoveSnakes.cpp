@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "controllers/ProbeRay.h"
-#include "engine/Collider.h"
-#include "engine/NumberText.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 
 void MoveSnakes::onPointerDown() {
     lastMousePosition = {runtime().input().pointerPosition(), 0.0f};

@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class MoveSnakes : public engine::Component {
 public:

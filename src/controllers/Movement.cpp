@@ -2,9 +2,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
-#include "engine/VectorMath.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/VectorMath.h"
 
 // The routine's first step runs inside the start, so once a key started a
 // step the later keys of the same frame find isMoving set: W wins over A,

@@ -4,8 +4,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Component.h"
-#include "engine/Input.h"
+#include "engine/core/Component.h"
+#include "engine/input/Input.h"
 
 class Movement : public engine::Component {
 public:

@@ -2,8 +2,9 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/Ray.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Ray.h"
+#include "engine/ui/DebugDraw.h"
 
 namespace {
 constexpr glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};

@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/HitRecord.h"
+#include "engine/physics/HitRecord.h"
 
 namespace engine {
 class Runtime;

@@ -3,11 +3,11 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Input.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/VectorMath.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/VectorMath.h"
+#include "engine/input/Input.h"
 
 void SnakeMovement::setUp() {
     if (bodyParts.empty()) return;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Input.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 
 SwipeEvent SwipeDetection::onSwipe = [] {
     SwipeEvent event;

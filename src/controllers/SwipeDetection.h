@@ -7,7 +7,7 @@
 
 #include "controllers/SwipeData.h"
 #include "controllers/SwipeEvent.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class SwipeDetection : public engine::Component {
 public:

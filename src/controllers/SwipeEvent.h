@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "controllers/SwipeData.h"
-#include "engine/ObjectRef.h"
+#include "engine/core/ObjectRef.h"
 
 class SwipeEvent {
 public:

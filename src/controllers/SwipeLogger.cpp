@@ -4,8 +4,8 @@
 
 #include "controllers/SwipeDetection.h"
 #include "controllers/UnitMovement.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 
 // Tied to this object: once it is destroyed the class-wide list drops it.
 void SwipeLogger::onCreate() {

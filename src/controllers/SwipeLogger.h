@@ -3,7 +3,7 @@
 #pragma once
 
 #include "controllers/SwipeData.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class SwipeLogger : public engine::Component {
 public:

@@ -1,8 +1,8 @@
 #include "controllers/TouchMovement.h"
 
 #include "controllers/ProbeRay.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 

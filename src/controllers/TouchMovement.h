@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class TouchMovement : public engine::Component {
 public:

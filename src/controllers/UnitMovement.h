@@ -8,7 +8,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class SceneObject;

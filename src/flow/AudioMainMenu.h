@@ -2,7 +2,7 @@
 // sound switch.
 #pragma once
 
-#include "engine/AudioClip.h"
+#include "engine/media/AudioClip.h"
 #include "flow/SoundSingleton.h"
 
 class AudioMainMenu : public SoundSingleton {

@@ -2,7 +2,7 @@
 // level's sound switch.
 #pragma once
 
-#include "engine/AudioClip.h"
+#include "engine/media/AudioClip.h"
 #include "flow/SoundSingleton.h"
 
 class AudioManager : public SoundSingleton {

@@ -1,7 +1,7 @@
 // Lets any scene object play the level's hit sound.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "flow/AudioManager.h"
 
 class HitSoundController : public engine::Component {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/PreferencesStore.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
+#include "engine/store/PreferencesStore.h"
 #include "flow/AudioMainMenu.h"
 #include "flow/SavedProgress.h"
 

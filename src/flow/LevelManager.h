@@ -2,7 +2,7 @@
 // the more-games button hands over to the host.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LevelManager : public engine::Component {
 public:

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/PreferencesStore.h"
-#include "engine/Random.h"
-#include "engine/Runtime.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/store/PreferencesStore.h"
 #include "flow/LevelManager.h"
 #include "flow/SavedProgress.h"
 #include "flow/UImanager.h"

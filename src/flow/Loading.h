@@ -2,7 +2,7 @@
 // the routing statics ask for.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Loading : public engine::Component {
 public:

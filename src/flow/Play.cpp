@@ -1,7 +1,7 @@
 #include "flow/Play.h"
 
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "flow/AudioMainMenu.h"
 
 void Play::GoToLevels() {

@@ -1,7 +1,7 @@
 // A button that loads the scene after the current one half a second later.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class Play : public engine::Component {
 public:

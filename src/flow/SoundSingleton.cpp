@@ -1,7 +1,7 @@
 #include "flow/SoundSingleton.h"
 
-#include "engine/SceneObject.h"
-#include "engine/SoundEmitter.h"
+#include "engine/core/SceneObject.h"
+#include "engine/media/SoundEmitter.h"
 #include "flow/SoundSwitch.h"
 
 void SoundSingleton::setUp() {

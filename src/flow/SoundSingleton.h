@@ -2,8 +2,8 @@
 // icons and effects mixer, and the mute flag read from the store at set-up.
 #pragma once
 
-#include "engine/AudioClip.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
+#include "engine/media/AudioClip.h"
 
 namespace engine {
 class AudioMixer;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/AudioMixer.h"
-#include "engine/PreferencesStore.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/media/AudioMixer.h"
+#include "engine/store/PreferencesStore.h"
 #include "flow/SavedProgress.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <limits>
 #include <string>
 
-#include "engine/PreferencesStore.h"
-#include "engine/Random.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/TextLabel.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/store/PreferencesStore.h"
+#include "engine/ui/TextLabel.h"
 #include "flow/AudioManager.h"
 #include "flow/SavedProgress.h"
 #include "promo/AdManager.h"

@@ -1,6 +1,6 @@
 #include "hints/HandTut.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 void HandTut::setUp() {
     instance = this;

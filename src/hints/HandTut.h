@@ -2,8 +2,8 @@
 // starts, and each can be shown or hidden; a missing hand is skipped.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/ObjectRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 class HandTut : public engine::Component {
 public:

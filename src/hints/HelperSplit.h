@@ -2,7 +2,7 @@
 // scene events to bind.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "hints/HandTut.h"
 
 class HelperSplit : public engine::Component {

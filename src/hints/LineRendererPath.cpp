@@ -1,7 +1,7 @@
 #include "hints/LineRendererPath.h"
 
-#include "engine/LineDrawer.h"
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/LineDrawer.h"
 
 void LineRendererPath::setUp() {
     Lr = object().getComponent<engine::LineDrawer>();

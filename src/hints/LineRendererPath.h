@@ -1,7 +1,7 @@
 // Keeps the two ends of its object's line drawer on two objects.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class LineDrawer;

@@ -1,7 +1,7 @@
 #include "hints/LineRendererPoints.h"
 
-#include "engine/LineDrawer.h"
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/LineDrawer.h"
 
 void LineRendererPoints::setUp() {
     Lr = object().getComponent<engine::LineDrawer>();

@@ -1,6 +1,6 @@
 #include "hints/ParticleEffects.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 void ParticleEffects::onDestroy() {
     if (instance == this) instance = nullptr;

@@ -1,7 +1,7 @@
 // The level's confetti: hidden at set-up, shown when the level is won.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class SceneObject;

@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/SceneObject.h"
-#include "engine/VectorMath.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/VectorMath.h"
 
 void TrainCamera::onCreate() {
     trs = &object();

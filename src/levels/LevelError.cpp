@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/PrintableText.h"
+#include "engine/core/PrintableText.h"
 
 namespace levels {
 

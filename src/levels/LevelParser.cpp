@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/PrintableText.h"
+#include "engine/core/PrintableText.h"
 #include "levels/LevelError.h"
 #include "levels/LevelValidator.h"
 

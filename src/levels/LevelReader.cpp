@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/BoundedFile.h"
+#include "engine/core/BoundedFile.h"
 #include "levels/LevelError.h"
 #include "levels/LevelParser.h"
 

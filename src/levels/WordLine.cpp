@@ -3,8 +3,8 @@
 #include <charconv>
 #include <system_error>
 
-#include "engine/PrintableText.h"
-#include "engine/Utf8Sequence.h"
+#include "engine/core/PrintableText.h"
+#include "engine/core/Utf8Sequence.h"
 #include "levels/LevelError.h"
 
 namespace levels {

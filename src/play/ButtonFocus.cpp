@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 
 namespace {
 

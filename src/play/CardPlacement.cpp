@@ -4,14 +4,14 @@
 #include <array>
 #include <limits>
 
-#include "engine/Camera.h"
-#include "engine/LineDrawer.h"
-#include "engine/Look.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/ViewFit.h"
-#include "engine/Widget.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/LineDrawer.h"
+#include "engine/ui/ViewFit.h"
+#include "engine/ui/Widget.h"
+#include "look/Look.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Component.h"
-#include "engine/ScreenRect.h"
+#include "engine/core/Component.h"
+#include "engine/ui/ScreenRect.h"
 
 namespace engine {
 class SceneObject;

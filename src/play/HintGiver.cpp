@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "engine/BackgroundTask.h"
-#include "engine/Look.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
-#include "engine/TextLabel.h"
+#include "engine/core/BackgroundTask.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/TextLabel.h"
 #include "levels/HintSolver.h"
 #include "levels/SearchSpace.h"
 #include "levels/Side.h"
+#include "look/Look.h"
 #include "play/ParCache.h"
 #include "play/PlayHistory.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "levels/Level.h"
 #include "levels/SolveResult.h"
 #include "play/BoardPosition.h"

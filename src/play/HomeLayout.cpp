@@ -1,7 +1,7 @@
 #include "play/HomeLayout.h"
 
-#include "engine/Runtime.h"
-#include "engine/Widget.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Widget.h"
 
 // Only a change of shape moves anything, so a resting home screen stays idle.
 void HomeLayout::arrange() {

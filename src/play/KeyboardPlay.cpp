@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "board/SnakeClass.h"
-#include "engine/Button.h"
-#include "engine/Collider.h"
-#include "engine/Input.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
 #include "flow/UImanager.h"
 #include "play/HintGiver.h"
 #include "play/PlayBoard.h"

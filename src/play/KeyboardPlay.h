@@ -5,8 +5,8 @@
 // up their buttons have the keys (MenuKeys).
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Input.h"
+#include "engine/core/Component.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 class Button;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/PreferencesStore.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
-#include "engine/TextLabel.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/store/PreferencesStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 #include "flow/AudioMainMenu.h"
 #include "flow/SavedProgress.h"
 #include "play/LevelRecords.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/RecordTable.h"
-#include "engine/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/store/RecordTable.h"
 #include "levels/LevelPack.h"
 #include "levels/LevelWriter.h"
 #include "play/PlayTables.h"

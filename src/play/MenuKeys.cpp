@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
-#include "engine/Widget.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/ui/Widget.h"
 #include "play/ButtonFocus.h"
 #include "play/LevelList.h"
 

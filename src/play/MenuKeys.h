@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Input.h"
-#include "engine/ObjectRef.h"
+#include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 class SceneObject;

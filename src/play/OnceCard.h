@@ -4,7 +4,7 @@
 // home screen the rules card opens from its button.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class SceneObject;

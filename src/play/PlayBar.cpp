@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/BackgroundTask.h"
-#include "engine/Button.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/TextLabel.h"
+#include "engine/core/BackgroundTask.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 #include "flow/UImanager.h"
 #include "levels/Solver.h"
 #include "play/HintGiver.h"

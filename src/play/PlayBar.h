@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "levels/Level.h"
 #include "levels/SolveResult.h"
 

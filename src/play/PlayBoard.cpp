@@ -7,8 +7,8 @@
 #include "board/CanMove.h"
 #include "board/GameManager.h"
 #include "board/SnakeClass.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "board/GameManager.h"
 #include "board/SnakeClass.h"
 #include "board/SnakeSelectionCheck.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "flow/UImanager.h"
 #include "play/PlayBoard.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/StepObserver.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "play/BoardPosition.h"
 
 class PlayBoard;

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "engine/PreferencesStore.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
+#include "engine/store/PreferencesStore.h"
 
 namespace {
 

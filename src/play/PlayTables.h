@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/RecordTable.h"
+#include "engine/store/RecordTable.h"
 
 namespace engine {
 class Runtime;

@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 
 void RoamFence::lateTick() {
     if (!head) return;

@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class SceneObject;

@@ -1,6 +1,6 @@
 #include "play/SavingNotice.h"
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "play/PlayTables.h"
 
 void SavingNotice::tick() {

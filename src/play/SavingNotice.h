@@ -2,7 +2,7 @@
 // disk (a full, read-only or busy data folder); gone once a write succeeds.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class SceneObject;

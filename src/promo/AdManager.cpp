@@ -1,8 +1,9 @@
 #include "promo/AdManager.h"
 
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/net/Reachability.h"
 #include "promo/MenuAdPage.h"
 
 std::optional<std::string> AdManager::feedAddress(ChannelName channel, const ChannelBases& bases) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "promo/PromotionPicture.h"
 
 class AdManager : public engine::Component {

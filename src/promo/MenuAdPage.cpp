@@ -1,8 +1,8 @@
 #include "promo/MenuAdPage.h"
 
-#include "engine/RawImageDisplay.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RawImageDisplay.h"
 #include "promo/AdManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "promo/PromotionFeed.h"
 
-#include "engine/XmlDocument.h"
+#include "engine/net/XmlDocument.h"
 
 PromotionFeed PromotionFeed::parse(std::string_view text) {
     PromotionFeed feed;

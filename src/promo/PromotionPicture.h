@@ -4,6 +4,6 @@
 
 #include <memory>
 
-#include "engine/Picture.h"
+#include "engine/media/Picture.h"
 
 using PromotionPicture = std::shared_ptr<const engine::Picture>;

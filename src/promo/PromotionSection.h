@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/XmlElement.h"
+#include "engine/net/XmlElement.h"
 
 // The names one kind of promotion uses in the feed.
 struct SectionFormat {

@@ -1,9 +1,9 @@
 #include "promo/ShowInGameIcon.h"
 
-#include "engine/PrintableText.h"
-#include "engine/RawImageDisplay.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/core/PrintableText.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RawImageDisplay.h"
 #include "promo/AdManager.h"
 
 void ShowInGameIcon::onCreate() {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "promo/PromotionPicture.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "promo/URLButton.h"
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 
 void URLButton::Click() {
     runtime().openAddress(url);

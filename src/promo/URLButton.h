@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class URLButton : public engine::Component {
 public:

@@ -1,10 +1,12 @@
 #include "promo/VideoDownloadXML.h"
 
-#include "engine/PrintableText.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/WebDownload.h"
+#include "engine/core/PrintableText.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/net/WebDownload.h"
+#include "engine/net/WebDownloader.h"
+#include "engine/store/DataFolder.h"
 #include "promo/AdManager.h"
 
 namespace {

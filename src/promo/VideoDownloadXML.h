@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class VideoDownloadXML : public engine::Component {
 public:

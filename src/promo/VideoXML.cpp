@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/RawImageDisplay.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
-#include "engine/VideoPlayer.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/ui/RawImageDisplay.h"
 #include "promo/AdManager.h"
 
 void VideoXML::onCreate() {

@@ -1,9 +1,11 @@
 #include "promo/XMLReader.h"
 
-#include "engine/PictureDecoder.h"
-#include "engine/PictureJob.h"
-#include "engine/Runtime.h"
-#include "engine/WebDownload.h"
+#include "engine/core/Runtime.h"
+#include "engine/media/PictureBudget.h"
+#include "engine/media/PictureDecoder.h"
+#include "engine/media/PictureJob.h"
+#include "engine/net/WebDownload.h"
+#include "engine/net/WebDownloader.h"
 #include "promo/AdManager.h"
 #include "promo/MenuAdPage.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/PictureSize.h"
-#include "engine/XmlDocument.h"
+#include "engine/core/Component.h"
+#include "engine/media/PictureSize.h"
+#include "engine/net/XmlDocument.h"
 #include "promo/PromotionPicture.h"
 #include "promo/PromotionSection.h"
 

@@ -1,7 +1,7 @@
 #include "scenes/BarStrip.h"
 
-#include "engine/ImageDisplay.h"
-#include "engine/ViewFit.h"
+#include "engine/ui/ImageDisplay.h"
+#include "engine/ui/ViewFit.h"
 #include "scenes/WidgetFactory.h"
 
 namespace scenes {

@@ -8,7 +8,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/Camera.h"
+#include "engine/ui/Camera.h"
 
 namespace engine {
 class SceneObject;

@@ -2,14 +2,14 @@
 
 #include <glm/common.hpp>
 
-#include "engine/Camera.h"
-#include "engine/Look.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/ViewFit.h"
-#include "engine/Widget.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/ViewFit.h"
+#include "engine/ui/Widget.h"
 #include "hints/LineRendererPoints.h"
+#include "look/Look.h"
 
 namespace scenes {
 

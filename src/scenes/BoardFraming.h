@@ -11,7 +11,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 class LineRendererPoints;
 

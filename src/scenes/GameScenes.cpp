@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "board/SnakeSelectionCheck.h"
-#include "engine/ProgramFolder.h"
-#include "engine/Runtime.h"
+#include "engine/core/ProgramFolder.h"
+#include "engine/core/Runtime.h"
 #include "flow/LevelManager.h"
 #include "flow/UImanager.h"
 #include "levels/LevelError.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/Button.h"
-#include "engine/ImageDisplay.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/TextLabel.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageDisplay.h"
+#include "engine/ui/TextLabel.h"
 #include "levels/LevelPack.h"
 #include "play/HomeLayout.h"
 #include "play/LevelList.h"

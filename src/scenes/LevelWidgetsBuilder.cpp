@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "engine/Button.h"
-#include "engine/ImageDisplay.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/TextLabel.h"
-#include "engine/ViewFit.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageDisplay.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/ViewFit.h"
 #include "flow/AudioManager.h"
 #include "flow/UImanager.h"
 #include "levels/LevelPack.h"

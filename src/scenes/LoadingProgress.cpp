@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/ImageDisplay.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/ImageDisplay.h"
 
 namespace scenes {
 

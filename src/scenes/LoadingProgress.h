@@ -1,7 +1,7 @@
 // Fills the loading screen's bar from left to right over its two seconds.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace scenes {
 

@@ -1,9 +1,9 @@
 #include "scenes/LoadingSceneBuilder.h"
 
-#include "engine/Camera.h"
-#include "engine/ImageDisplay.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/ImageDisplay.h"
 #include "flow/Loading.h"
 #include "levels/LevelPack.h"
 #include "scenes/LoadingProgress.h"

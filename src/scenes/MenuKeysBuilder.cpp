@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engine/Button.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "play/LevelList.h"
 #include "play/MenuKeys.h"
 

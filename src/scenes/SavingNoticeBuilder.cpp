@@ -1,8 +1,8 @@
 #include "scenes/SavingNoticeBuilder.h"
 
-#include "engine/ImageDisplay.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/ImageDisplay.h"
 #include "play/SavingNotice.h"
 #include "scenes/WidgetFactory.h"
 

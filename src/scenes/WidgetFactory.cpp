@@ -1,10 +1,10 @@
 #include "scenes/WidgetFactory.h"
 
-#include "engine/Button.h"
-#include "engine/ImageDisplay.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/TextLabel.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageDisplay.h"
+#include "engine/ui/TextLabel.h"
 
 namespace scenes {
 

@@ -9,10 +9,10 @@
 #include <limits>
 #include <optional>
 
-#include "engine/Component.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 namespace app {
 namespace {

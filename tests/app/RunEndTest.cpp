@@ -13,8 +13,8 @@
 #include <string>
 
 #include "app/InputScript.h"
-#include "engine/Routine.h"
-#include "engine/Runtime.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Runtime.h"
 
 namespace app {
 namespace {

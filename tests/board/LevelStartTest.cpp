@@ -4,7 +4,7 @@
 
 #include "board/CanMove.h"
 #include "board/SnakeSelectionCheck.h"
-#include "engine/BuildList.h"
+#include "engine/core/BuildList.h"
 #include "support/GameFixture.h"
 
 namespace {

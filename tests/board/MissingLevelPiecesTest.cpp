@@ -9,11 +9,11 @@
 
 #include "board/GameManager.h"
 #include "board/Snake1.h"
-#include "engine/Animator.h"
-#include "engine/BoxCollider.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Animator.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "board/CanMove.h"
 #include "board/SnakeClass.h"
-#include "engine/Animator.h"
-#include "engine/DebugDraw.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/DebugDraw.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
 #include "engine/EngineFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Camera.h"
 
 namespace engine::test {
 

@@ -9,6 +9,7 @@
 #include "controllers/MoveSnakes.h"
 #include "controllers/TouchMovement.h"
 #include "controllers/UnitMovement.h"
+#include "engine/ui/DebugDraw.h"
 
 namespace engine::test {
 namespace {

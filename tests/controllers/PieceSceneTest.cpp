@@ -12,10 +12,10 @@
 #include "controllers/SwipeLogger.h"
 #include "controllers/TouchMovement.h"
 #include "controllers/UnitMovement.h"
-#include "engine/Collider.h"
-#include "engine/Look.h"
-#include "engine/PieceKind.h"
-#include "engine/PointerRouter.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/physics/Collider.h"
+#include "look/Look.h"
+#include "look/PieceKind.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "ControllerFixture.h"
 #include "controllers/FixedDistanceMovement.h"
 #include "controllers/Movement.h"
+#include "engine/input/PointerRouter.h"
 
 namespace engine::test {
 namespace {

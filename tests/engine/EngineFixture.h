@@ -18,9 +18,10 @@
 #include <glm/vec2.hpp>
 
 #include "ProbeComponent.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSettings.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine::test {
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Collider.h"
-#include "engine/Component.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 
 namespace engine::test {
 

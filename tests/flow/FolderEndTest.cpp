@@ -3,7 +3,7 @@
 // Enter, while every earlier level still leads on to the next.
 #include <gtest/gtest.h>
 
-#include "engine/TextLabel.h"
+#include "engine/ui/TextLabel.h"
 #include "support/GameFixture.h"
 
 namespace {

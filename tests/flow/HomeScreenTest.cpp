@@ -4,9 +4,10 @@
 
 #include <ostream>
 
-#include "engine/AudioMixer.h"
-#include "engine/PreferencesStore.h"
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
+#include "engine/media/AudioMixer.h"
+#include "engine/media/AudioSystem.h"
+#include "engine/store/PreferencesStore.h"
 #include "flow/HitSoundController.h"
 #include "flow/LevelManager.h"
 #include "flow/Play.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/PreferencesStore.h"
-#include "engine/Random.h"
-#include "engine/TextLabel.h"
+#include "engine/core/Random.h"
+#include "engine/store/PreferencesStore.h"
+#include "engine/ui/TextLabel.h"
 #include "flow/UImanager.h"
 #include "promo/AdManager.h"
 #include "support/GameFixture.h"

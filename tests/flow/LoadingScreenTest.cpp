@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "engine/PreferencesStore.h"
+#include "engine/store/PreferencesStore.h"
 #include "flow/LevelManager.h"
 #include "flow/UImanager.h"
 #include "support/GameFixture.h"

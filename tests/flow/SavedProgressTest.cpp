@@ -6,8 +6,9 @@
 #include <limits>
 #include <ostream>
 
-#include "engine/PreferencesStore.h"
-#include "engine/TextLabel.h"
+#include "engine/media/AudioSystem.h"
+#include "engine/store/PreferencesStore.h"
+#include "engine/ui/TextLabel.h"
 #include "flow/AudioMainMenu.h"
 #include "support/CommitCounter.h"
 #include "support/GameFixture.h"

@@ -2,7 +2,7 @@
 // them (the top bar and the play bar) take no press.
 #include <gtest/gtest.h>
 
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 #include "flow/UImanager.h"
 #include "support/GameFixture.h"
 

@@ -2,7 +2,7 @@
 // 0.35 s later and the window with one emoji and one word 4 s after the win.
 #include <gtest/gtest.h>
 
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
 #include "flow/UImanager.h"
 #include "promo/AdManager.h"
 #include "support/GameFixture.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/PictureDecoder.h"
+#include "engine/media/PictureDecoder.h"
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -10,7 +10,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "app/Launcher.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "fuzz/FuzzFolder.h"
 
 namespace {

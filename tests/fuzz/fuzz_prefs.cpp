@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <fstream>
 
-#include "engine/Log.h"
-#include "engine/PreferencesStore.h"
+#include "engine/core/Log.h"
+#include "engine/store/PreferencesStore.h"
 #include "fuzz/FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

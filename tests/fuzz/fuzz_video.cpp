@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ModuleLoader.h"
-#include "engine/VideoCodec.h"
+#include "engine/core/ModuleLoader.h"
+#include "engine/media/VideoCodec.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/LineDrawer.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/LineDrawer.h"
 #include "hints/HelperSplit.h"
 #include "hints/LineRendererPath.h"
 #include "hints/TrainCamera.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/TextLabel.h"
+#include "engine/core/Log.h"
+#include "engine/ui/TextLabel.h"
 #include "play/LevelRecords.h"
 #include "scenes/GameScenes.h"
 #include "support/FailingDisk.h"

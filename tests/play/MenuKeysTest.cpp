@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/TextLabel.h"
+#include "engine/ui/TextLabel.h"
 #include "flow/UImanager.h"
 #include "play/ButtonFocus.h"
 #include "play/KeyboardPlay.h"

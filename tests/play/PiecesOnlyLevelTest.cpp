@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/TextLabel.h"
+#include "engine/ui/TextLabel.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Button.h"
-#include "engine/TextLabel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 #include "play/CardPlacement.h"
 #include "play/HintGiver.h"
 #include "play/HomeLayout.h"

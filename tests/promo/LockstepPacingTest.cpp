@@ -19,7 +19,7 @@ extern "C" {
 }
 
 #include "PromoFixture.h"
-#include "engine/RawImageDisplay.h"
+#include "engine/ui/RawImageDisplay.h"
 #include "support/TestData.h"
 
 namespace {

@@ -17,9 +17,11 @@
 #include <string>
 #include <thread>
 
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSettings.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/net/NetworkMode.h"
 #include "promo/AdManager.h"
 #include "promo/MenuAdPage.h"
 #include "scenes/GameScenes.h"

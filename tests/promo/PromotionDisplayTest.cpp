@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "PromoFixture.h"
-#include "engine/Button.h"
-#include "engine/RawImageDisplay.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImageDisplay.h"
 #include "promo/ShowInGameIcon.h"
 #include "promo/VideoDownloadXML.h"
 #include "promo/VideoXML.h"

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "PromoFixture.h"
-#include "engine/BackgroundTasks.h"
-#include "engine/JpegDecoder.h"
+#include "engine/core/BackgroundTasks.h"
+#include "engine/core/RuntimeSettings.h"
+#include "engine/media/JpegDecoder.h"
+#include "engine/media/PictureBudget.h"
+#include "engine/net/NetworkMode.h"
 #include "promo/PromotionFeed.h"
 #include "promo/XMLReader.h"
 #include "support/TestData.h"

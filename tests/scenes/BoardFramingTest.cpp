@@ -7,8 +7,8 @@
 
 #include <glm/common.hpp>
 
-#include "engine/Camera.h"
-#include "engine/ViewFit.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/ViewFit.h"
 #include "support/GameFixture.h"
 
 namespace scenes {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 inline std::vector<std::string> logLinesStartingWith(
     const engine::Log& log, std::initializer_list<std::string_view> prefixes,

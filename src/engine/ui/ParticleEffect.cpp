@@ -1,0 +1,12 @@
+#include "engine/ui/ParticleEffect.h"
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+void ParticleEffect::onEnable() {
+    startedAt = runtime().time();
+    noteLookChange();
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// The sound player opens the audio device through the sound module, which it
+// loads when it is made (after the window's first frame); without the module
+// the game runs silent after one warning that names the module's path.
+#include "frontend/sound/SoundPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/media/AudioSystem.h"
+#include "support/LogLines.h"
+#include "support/ScopedVariable.h"
+
+namespace frontend {
+namespace {
+
+class SoundPlayerTest : public ::testing::Test {
+protected:
+    SoundPlayerTest() { log.setKeepLines(true); }
+
+    std::vector<std::string> warnings() const {
+        return logLinesAtLevel(log, engine::LogLevel::Warning);
+    }
+
+    // SDL's silent driver: a device that opens on any machine.
+    const ScopedVariable audioDriver{"SDL_AUDIODRIVER", "dummy"};
+    engine::Log log;
+};
+
+TEST_F(SoundPlayerTest, TheSoundModuleOpensTheDeviceAndPlays) {
+    SoundPlayer player(log);
+    EXPECT_TRUE(player.available());
+    EXPECT_EQ(warnings(), std::vector<std::string>{});
+    engine::AudioSystem audio(log);
+    player.play(engine::PlayedSound{0, "ClickSound", "", 1.0f, 0.0f});
+    player.followMixers(audio);
+}
+
+TEST_F(SoundPlayerTest, WithoutTheSoundModuleTheGameRunsSilentAfterOneWarning) {
+    SoundPlayer player(log, "/nonexistent/snakegrid-modules");
+    EXPECT_FALSE(player.available());
+    player.play(engine::PlayedSound{0, "ClickSound", "", 1.0f, 0.0f});
+    EXPECT_EQ(warnings(),
+              std::vector<std::string>{
+                  "no audio device (module snakegrid-sound not loaded: "
+                  "/nonexistent/snakegrid-modules/snakegrid-sound.so: cannot open "
+                  "shared object file: No such file or directory): the game runs silent"});
+}
+
+}  // namespace
+}  // namespace frontend
