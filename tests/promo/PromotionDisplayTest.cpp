@@ -3,8 +3,11 @@
 // the video saved once, and store links opened only when their scheme is safe.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "PromoFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/media/Picture.h"
 #include "engine/ui/RawImageDisplay.h"
 #include "promo/ShowInGameIcon.h"
 #include "promo/VideoDownloadXML.h"
@@ -109,9 +112,10 @@ TEST_F(PromotionDisplay, MoreGamesCallsTheHostThenBringsUpThePage) {
     MenuAdPage::instance->Close();
     object("MoreGamesButton")->getComponent<engine::Button>()->click();
     EXPECT_TRUE(logged("host MoreGame"));
-    runSeconds(0.1);
+    // 0.2 s is twelve frames: hidden one frame before, shown one frame after.
+    frames(11);
     EXPECT_FALSE(object("MenuAdPage")->activeSelf());
-    runSeconds(0.15);
+    frames(2);
     EXPECT_TRUE(object("MenuAdPage")->activeSelf());
 }
 
@@ -181,6 +185,40 @@ TEST_F(PromotionDisplay, ADesignerSetVideoAddressIsDownloadedUnchanged) {
     EXPECT_EQ(VideoDownloadXML::instance->linkTo, "");
 }
 
+TEST_F(PromotionDisplay, TheVideoSaverOfALaterHomeScreenRemovesItselfAtOnce) {
+    start(false);
+    VideoDownloadXML* first = VideoDownloadXML::instance;
+    ASSERT_TRUE(first);
+    revisitHome();
+    EXPECT_EQ(VideoDownloadXML::instance, first);
+    int savers = 0;
+    for (engine::SceneObject* object : runtime().allObjects())
+        savers += object->getComponent<VideoDownloadXML>() != nullptr;
+    EXPECT_EQ(savers, 1);
+}
+
+// Icon entries past the last store link keep their addresses: the saver may
+// take one, saves its video and leaves the store link empty.
+TEST_F(PromotionDisplay, TheVideoSaverTakesAnEntryWithoutAStoreLink) {
+    server.serve("/v1.mp4", clip, "video/mp4");
+    const auto lists = [this](engine::Scene& scene) {
+        auto& manager = scene.createObject("Promotions").addComponent<AdManager>();
+        manager.IconLinkList = {at("/v0.mp4"), at("/v1.mp4")};
+        manager.IconToList = {"I0"};
+        manager.Iconlist.resize(2);
+        scene.createObject("Saver").addComponent<VideoDownloadXML>();
+    };
+    for (settings.seed = 1; settings.seed <= 16; ++settings.seed) {
+        startOnOwnScene(lists);
+        runSeconds(1.1);
+        if (VideoDownloadXML::instance->link == at("/v1.mp4")) break;
+    }
+    ASSERT_EQ(VideoDownloadXML::instance->link, at("/v1.mp4"));
+    EXPECT_EQ(VideoDownloadXML::instance->linkTo, "");
+    ASSERT_TRUE(runUntilLogged("File Saved!"));
+    EXPECT_EQ(readFile(dataFolder() / "videoFile.mp4"), clip);
+}
+
 TEST_F(PromotionDisplay, StoreLinksWithAnUnsafeSchemeAreRefusedAndLogged) {
     startWithPromotions("javascript:alert(document.cookie)", "file:///etc/passwd");
     ASSERT_TRUE(runUntil([&] { return portraitLoaded() && iconsLoaded(); }));
@@ -203,5 +241,123 @@ TEST_F(PromotionDisplay, WithoutTheFeedLoadNothingIsFetchedAndTheDisplaysHide) {
     EXPECT_FALSE(object("ShowInGameIcon")->activeSelf());
     EXPECT_FALSE(object("VideoXML")->activeSelf());
 }
+
+class EntryChoice;
+
+// One chooser of an entry: `choose` makes it pick once and answers what it
+// picked, as "store link, what is shown".
+struct Chooser {
+    const char* name;
+    std::function<std::string(EntryChoice&)> choose;
+    std::set<std::string> expected;
+};
+
+void PrintTo(const Chooser& chooser, std::ostream* out) {
+    *out << chooser.name;
+}
+
+std::string shownOn(const engine::RawImageDisplay& display) {
+    return display.pixels.empty() ? "nothing" : "picture " + std::to_string(display.pixels[0]);
+}
+
+PromotionPicture pictureOfShade(std::uint8_t shade) {
+    return std::make_shared<engine::Picture>(
+        engine::Picture{2, 2, std::vector<std::uint8_t>(16, shade)});
+}
+
+// Three promotions of each kind, put straight into the manager's lists (icon
+// slot 1 holds no picture), and a page. Each chooser picks again and again:
+// the page, the icon and the video never pick the last entry, the video saver
+// picks any; what is shown always belongs to the link picked.
+class EntryChoice : public PromoFixture, public ::testing::WithParamInterface<Chooser> {
+public:
+    static constexpr int choices = 16;
+
+    using PromoFixture::runSeconds;
+    using PromoFixture::runtime;
+    engine::Scene& scene() { return *runtime().activeScene(); }
+    // An address of the test server without its base.
+    std::string pathOf(const std::string& address) const {
+        const std::string base = at("");
+        return address.starts_with(base) ? address.substr(base.size()) : address;
+    }
+
+protected:
+    void SetUp() override {
+        startOnOwnScene([this](engine::Scene& scene) {
+            auto& manager = scene.createObject("Promotions").addComponent<AdManager>();
+            for (int n = 0; n < 3; ++n) {
+                const std::string number = std::to_string(n);
+                manager.MgImgList.push_back(pictureOfShade(static_cast<std::uint8_t>(10 + n)));
+                manager.MgImgLinkList.push_back(at("/p" + number + ".png"));
+                manager.MgLinkToList.push_back("P" + number);
+                manager.Iconlist.push_back(
+                    n == 1 ? nullptr : pictureOfShade(static_cast<std::uint8_t>(20 + n)));
+                manager.IconLinkList.push_back(at("/v" + number + ".mp4"));
+                manager.IconToList.push_back("I" + number);
+            }
+            manager.IconLoaded = true;
+            auto& page = scene.createObject("Page").addComponent<MenuAdPage>();
+            page.MenuAdImg =
+                &scene.createObject("PagePicture").addComponent<engine::RawImageDisplay>();
+        });
+    }
+};
+
+TEST_P(EntryChoice, PicksOnlyTheEntriesItMay) {
+    std::set<std::string> seen;
+    for (int n = 0; n < choices; ++n) seen.insert(GetParam().choose(*this));
+    EXPECT_EQ(seen, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choosers, EntryChoice,
+    ::testing::Values(Chooser{"ThePage",
+                              [](EntryChoice&) {
+                                  AdManager::instance->showBiGPromot();
+                                  const MenuAdPage& page = *MenuAdPage::instance;
+                                  return page.storeLink() + ", " + shownOn(*page.MenuAdImg);
+                              },
+                              {"P0, picture 10", "P1, picture 11"}},
+                      Chooser{"TheIcon",
+                              [](EntryChoice& test) {
+                                  engine::SceneObject* icon = test.scene().find("Icon");
+                                  if (icon) {
+                                      icon->setActive(false);
+                                      icon->setActive(true);
+                                  } else {
+                                      icon = &test.scene().createObject("Icon");
+                                      icon->addComponent<engine::RawImageDisplay>();
+                                      icon->addComponent<ShowInGameIcon>();
+                                  }
+                                  return icon->getComponent<ShowInGameIcon>()->loadedlink + ", " +
+                                         shownOn(*icon->getComponent<engine::RawImageDisplay>());
+                              },
+                              {"I0, picture 20", "I1, nothing"}},
+                      Chooser{"TheVideo",
+                              [](EntryChoice& test) {
+                                  engine::Scene& scene = test.scene();
+                                  engine::SceneObject& object = scene.createObject("Video");
+                                  object.addComponent<engine::RawImageDisplay>();
+                                  const auto& video = object.addComponent<VideoXML>();
+                                  const std::string seen =
+                                      video.linkTo + ", " + test.pathOf(video.link);
+                                  scene.destroyNow(object);
+                                  return seen;
+                              },
+                              {"I0, /v0.mp4", "I1, /v1.mp4"}},
+                      Chooser{"TheVideoSaver",
+                              [](EntryChoice& test) {
+                                  engine::Scene& scene = test.scene();
+                                  engine::SceneObject& object = scene.createObject("Saver");
+                                  const auto& saver = object.addComponent<VideoDownloadXML>();
+                                  test.runSeconds(1.1);
+                                  const std::string seen =
+                                      saver.linkTo + ", " + test.pathOf(saver.link);
+                                  scene.destroyNow(object);
+                                  return seen;
+                              },
+                              {"I0, /v0.mp4", "I1, /v1.mp4", "I2, /v2.mp4"}}),
+    [](const ::testing::TestParamInfo<Chooser>& info) { return info.param.name; });
 
 }  // namespace

@@ -422,6 +422,14 @@ TEST(PromotionFeedParse, StandardEntitiesAndCharacterReferencesAreRead) {
     EXPECT_EQ(feed.icon->storeLinks, (Strings{"\xE4\xB8\x8B"}));
 }
 
+TEST(PromotionFeedParse, ARootOtherThanGameDataHoldsNoSections) {
+    const PromotionFeed feed =
+        PromotionFeed::parse(R"(<Games><iconpromo iconimg1="a" iconLinkto1="x"/></Games>)");
+    EXPECT_EQ(feed.error, "");
+    EXPECT_FALSE(feed.icon);
+    EXPECT_FALSE(PromotionFeed::parse("").icon);
+}
+
 TEST(PromotionFeedParse, ReadsEachKindFromPlainText) {
     const PromotionFeed feed = PromotionFeed::parse(
         R"(<GameData><iconpromo iconimg2="b" iconimg1="a" iconLinkto1="x"/></GameData>)");
@@ -442,5 +450,69 @@ TEST(PromotionFeedParse, ReadsEachKindFromPlainText) {
     EXPECT_EQ(tooDeep.error, "elements nested deeper than 64 at line 1, column 203");
     EXPECT_FALSE(tooDeep.icon);
 }
+
+// Attributes `prefix` + from..to, each valued `value` + its number.
+std::string numbered(const std::string& prefix, int from, int to, const std::string& value) {
+    std::string attributes;
+    for (int n = from; n <= to; ++n) {
+        attributes += " " + prefix + std::to_string(n) + "=\"" + value + std::to_string(n) + "\"";
+    }
+    return attributes;
+}
+
+Strings valuesOf(const std::string& value, int from, int to) {
+    Strings values;
+    for (int n = from; n <= to; ++n) values.push_back(value + std::to_string(n));
+    return values;
+}
+
+struct SectionCase {
+    const char* name;
+    std::string feed;
+    std::optional<PromotionSection> PromotionFeed::*kind;
+    Strings pictureAddresses;
+    Strings storeLinks;
+};
+
+void PrintTo(const SectionCase& section, std::ostream* out) {
+    *out << section.name;
+}
+
+class SectionNumbers : public ::testing::TestWithParam<SectionCase> {};
+
+TEST_P(SectionNumbers, ReadsTheNumberedAttributes) {
+    const PromotionFeed feed = PromotionFeed::parse(GetParam().feed);
+    EXPECT_EQ(feed.error, "");
+    const std::optional<PromotionSection>& section = feed.*GetParam().kind;
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section->pictureAddresses, GetParam().pictureAddresses);
+    EXPECT_EQ(section->storeLinks, GetParam().storeLinks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, SectionNumbers,
+    ::testing::Values(
+        SectionCase{"TheTenthIsReadTheEleventhIsNot",
+                    "<GameData><iconpromo" + numbered("iconimg", 1, 11, "a") +
+                        numbered("iconLinkto", 1, 11, "l") + "/></GameData>",
+                    &PromotionFeed::icon, valuesOf("a", 1, 10), valuesOf("l", 1, 10)},
+        SectionCase{"StoreLinksStopAtTheNumberOfPictures",
+                    "<GameData><landscapepromo landscImgLink1=\"a1\" landscImgLink3=\"a3\"" +
+                        numbered("landLinkto", 1, 3, "l") + "/></GameData>",
+                    &PromotionFeed::landscape,
+                    {"a1", "a3"},
+                    {"l1", "l2"}},
+        SectionCase{"ThePortraitSectionUsesItsOwnNames",
+                    "<GameData><moregames" + numbered("mgImgLink", 1, 2, "a") +
+                        numbered("mgLinkto", 1, 2, "l") +
+                        " iconimg3=\"icon\"/><moregames mgImgLink1=\"second\"/></GameData>",
+                    &PromotionFeed::portrait, valuesOf("a", 1, 2), valuesOf("l", 1, 2)},
+        SectionCase{"NamesAreComparedWithTheirCase",
+                    "<GameData><iconpromo IconImg1=\"A\" iconimg2=\"b\" iconLinkTo1=\"L\""
+                    " iconLinkto1=\"l\"/></GameData>",
+                    &PromotionFeed::icon,
+                    {"b"},
+                    {"l"}}),
+    [](const ::testing::TestParamInfo<SectionCase>& info) { return info.param.name; });
 
 }  // namespace
