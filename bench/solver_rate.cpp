@@ -96,7 +96,9 @@ void UnorderedSetRate(benchmark::State& state) {
         std::unordered_set<State, StateHash> seen{space.start()};
         std::vector<State> queue{space.start()};
         for (std::size_t head = 0; head < queue.size() && seen.size() < limit; ++head) {
-            space.forEachMove(queue[head], [&](const State& next, int, levels::Side) {
+            // A copy: pushing onto the queue may move the position being expanded.
+            const State current = queue[head];
+            space.forEachMove(current, [&](const State& next, int, levels::Side) {
                 if (seen.size() < limit && seen.insert(next).second) queue.push_back(next);
             });
         }
