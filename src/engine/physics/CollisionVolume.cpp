@@ -30,28 +30,26 @@ bool BoundingBox::overlaps(const BoundingBox& other) const {
            other.min.y <= max.y && min.z <= other.max.z && other.min.z <= max.z;
 }
 
-CollisionVolume::CollisionVolume(const CollisionShape& shape)
-    : kind_(shape.kind), center_(shape.center) {
+CollisionVolume::CollisionVolume(const CollisionShape& shape) : shape_(shape) {
     glm::dvec3 extent{0.0};
     if (isSphere()) {
-        radius_ = std::abs(double(shape.radius));
-        extent = glm::dvec3(radius_);
-        valid_ = std::isfinite(radius_);
+        extent = glm::dvec3(radius());
+        valid_ = std::isfinite(radius());
     } else {
         const glm::dquat rotation(shape.rotation.w, shape.rotation.x, shape.rotation.y,
                                   shape.rotation.z);
         const double length = glm::length(rotation);
-        half_ = glm::abs(glm::dvec3(shape.halfExtents));
-        valid_ = std::isfinite(length) && length > 0.0 && isFinite(half_);
+        const glm::dvec3 half = this->half();
+        valid_ = std::isfinite(length) && length > 0.0 && isFinite(half);
         if (valid_) axes_ = glm::mat3_cast(rotation / length);
         for (int axis = 0; axis < 3; ++axis) {
             for (int world = 0; world < 3; ++world) {
-                extent[world] += std::abs(axes_[axis][world]) * half_[axis];
+                extent[world] += std::abs(axes_[axis][world]) * half[axis];
             }
         }
     }
-    valid_ = valid_ && isFinite(center_);
-    bounds_ = BoundingBox{center_ - extent, center_ + extent};
+    valid_ = valid_ && isFinite(center());
+    bounds_ = BoundingBox{center() - extent, center() + extent};
 }
 
 std::optional<double> CollisionVolume::rayEntry(glm::dvec3 origin, glm::dvec3 unitDirection) const {
@@ -62,7 +60,8 @@ std::optional<double> CollisionVolume::rayEntry(glm::dvec3 origin, glm::dvec3 un
 std::optional<double> CollisionVolume::boxRayEntry(glm::dvec3 origin,
                                                    glm::dvec3 unitDirection) const {
     const glm::dmat3 toLocal = glm::transpose(axes_);
-    const glm::dvec3 start = toLocal * (origin - center_);
+    const glm::dvec3 start = toLocal * (origin - center());
+    const glm::dvec3 half = this->half();
     const glm::dvec3 direction = toLocal * unitDirection;
     double enter = -std::numeric_limits<double>::infinity();
     double leave = std::numeric_limits<double>::infinity();
@@ -70,11 +69,11 @@ std::optional<double> CollisionVolume::boxRayEntry(glm::dvec3 origin,
         if (direction[axis] == 0.0) {
             // Parallel to this slab: a ray in a face plane runs along the face
             // without entering through it.
-            if (std::abs(start[axis]) >= half_[axis]) return std::nullopt;
+            if (std::abs(start[axis]) >= half[axis]) return std::nullopt;
             continue;
         }
-        double near = (-half_[axis] - start[axis]) / direction[axis];
-        double far = (half_[axis] - start[axis]) / direction[axis];
+        double near = (-half[axis] - start[axis]) / direction[axis];
+        double far = (half[axis] - start[axis]) / direction[axis];
         if (near > far) std::swap(near, far);
         enter = std::max(enter, near);
         leave = std::min(leave, far);
@@ -84,9 +83,9 @@ std::optional<double> CollisionVolume::boxRayEntry(glm::dvec3 origin,
 
 std::optional<double> CollisionVolume::sphereRayEntry(glm::dvec3 origin,
                                                       glm::dvec3 unitDirection) const {
-    const glm::dvec3 offset = origin - center_;
+    const glm::dvec3 offset = origin - center();
     const double along = glm::dot(offset, unitDirection);
-    const double discriminant = along * along - (glm::dot(offset, offset) - radius_ * radius_);
+    const double discriminant = along * along - (glm::dot(offset, offset) - radius() * radius());
     if (discriminant < 0.0) return std::nullopt;
     const double halfChord = std::sqrt(discriminant);
     return entryAhead(-along - halfChord, -along + halfChord);
@@ -101,18 +100,18 @@ bool CollisionVolume::overlaps(const CollisionVolume& other) const {
 }
 
 bool CollisionVolume::sphereOverlapsSphere(const CollisionVolume& other) const {
-    const double reach = radius_ + other.radius_ - contactTolerance;
-    return reach > 0.0 && glm::length(other.center_ - center_) < reach;
+    const double reach = radius() + other.radius() - contactTolerance;
+    return reach > 0.0 && glm::length(other.center() - center()) < reach;
 }
 
 bool CollisionVolume::sphereOverlapsBox(const CollisionVolume& box) const {
-    const glm::dvec3 local = glm::transpose(box.axes_) * (center_ - box.center_);
-    const glm::dvec3 closest = glm::clamp(local, -box.half_, box.half_);
-    if (closest != local) return glm::length(local - closest) < radius_ - contactTolerance;
+    const glm::dvec3 local = glm::transpose(box.axes_) * (center() - box.center());
+    const glm::dvec3 closest = glm::clamp(local, -box.half(), box.half());
+    if (closest != local) return glm::length(local - closest) < radius() - contactTolerance;
     // The centre is inside the box: the depth is the radius plus the way to the
     // nearest face.
-    const glm::dvec3 inward = box.half_ - glm::abs(local);
-    return radius_ + std::min({inward.x, inward.y, inward.z}) > contactTolerance;
+    const glm::dvec3 inward = box.half() - glm::abs(local);
+    return radius() + std::min({inward.x, inward.y, inward.z}) > contactTolerance;
 }
 
 // Separating axis test over the 3 + 3 face normals and the 9 edge cross
@@ -123,9 +122,9 @@ bool CollisionVolume::boxOverlapsBox(const CollisionVolume& other) const {
     const glm::dmat3 turn = glm::transpose(axes_) * other.axes_;
     glm::dmat3 size;  // |turn|, the weights of projected radii
     for (int i = 0; i < 3; ++i) size[i] = glm::abs(turn[i]);
-    const glm::dvec3 gap = glm::transpose(axes_) * (other.center_ - center_);
-    const glm::dvec3& a = half_;
-    const glm::dvec3& b = other.half_;
+    const glm::dvec3 gap = glm::transpose(axes_) * (other.center() - center());
+    const glm::dvec3 a = half();
+    const glm::dvec3 b = other.half();
     // turn[j][i] is this box's axis i against the other's axis j.
     auto separated = [](double radii, double distance, double length) {
         return radii - std::abs(distance) <= contactTolerance * length;

@@ -2,8 +2,10 @@
 // ray enters it and whether it strictly overlaps another volume.
 #pragma once
 
+#include <cmath>
 #include <optional>
 
+#include <glm/common.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
 
@@ -33,6 +35,8 @@ public:
     explicit CollisionVolume(const CollisionShape& shape);
 
     bool isValid() const { return valid_; }
+    // The shape the volume was made from, as given.
+    const CollisionShape& shape() const { return shape_; }
     const BoundingBox& bounds() const { return bounds_; }
 
     // Distance along the unit direction at which the ray reaches the volume
@@ -47,13 +51,15 @@ private:
     bool sphereOverlapsSphere(const CollisionVolume& other) const;
     bool sphereOverlapsBox(const CollisionVolume& box) const;
     bool boxOverlapsBox(const CollisionVolume& other) const;
-    bool isSphere() const { return kind_ == CollisionShape::Kind::Sphere; }
+    bool isSphere() const { return shape_.kind == CollisionShape::Kind::Sphere; }
+    // The shape's sizes in double precision (exact), worked out where used
+    // rather than stored a second time beside the shape.
+    glm::dvec3 center() const { return glm::dvec3(shape_.center); }
+    glm::dvec3 half() const { return glm::abs(glm::dvec3(shape_.halfExtents)); }
+    double radius() const { return std::abs(double(shape_.radius)); }
 
-    CollisionShape::Kind kind_ = CollisionShape::Kind::Box;
-    glm::dvec3 center_{0.0};
+    CollisionShape shape_;
     glm::dmat3 axes_{1.0};  // columns: the box's local axes in world space
-    glm::dvec3 half_{0.0};
-    double radius_ = 0.0;
     BoundingBox bounds_;
     bool valid_ = false;
 };

@@ -58,7 +58,6 @@ struct PhysicsWorld::Impl {
     struct Slot {
         ColliderId id = noCollider;
         void* user = nullptr;
-        CollisionShape shape;
         CollisionVolume volume;
         std::uint32_t layerBit = 1;
         bool isTrigger = false;
@@ -188,7 +187,6 @@ ColliderId PhysicsWorld::add(const CollisionShape& shape, int layer, bool isTrig
     added = Impl::Slot{};
     added.id = id;
     added.user = user;
-    added.shape = shape;
     added.volume = CollisionVolume(shape);
     added.layerBit = bit;
     added.isTrigger = isTrigger;
@@ -213,9 +211,8 @@ void PhysicsWorld::remove(ColliderId id) {
 
 void PhysicsWorld::setShape(ColliderId id, const CollisionShape& shape) {
     Impl::Slot* collider = impl_->find(id);
-    if (!collider || sameShape(collider->shape, shape)) return;
+    if (!collider || sameShape(collider->volume.shape(), shape)) return;
     ++impl_->version;
-    collider->shape = shape;
     collider->volume = CollisionVolume(shape);
     if (!collider->enabled) return;
     const std::uint32_t slot = impl_->slotOf.at(id);
