@@ -84,7 +84,7 @@ TEST(VideoSourceTest, OddWidthsDecodeWithinTheirPictures) {
 TEST(VideoSourceTest, OnlyH264Vp8AndVp9AreDecoded) {
     std::string error;
     const std::vector<std::uint8_t> mpeg4 =
-        bytesOf(fs::path(SNAKEGRID_SOURCE_DIR) / "tests" / "data" / "mpeg4-part2.mp4");
+        bytesOf(fs::path(SNAKEGRID_SOURCE_DIR) / "tests" / "data" / "mpeg4-visual.mp4");
     ASSERT_FALSE(mpeg4.empty());
     EXPECT_FALSE(codec().open(mpeg4, 720, error));
     EXPECT_EQ(error, "not an H.264, VP8 or VP9 video");
