@@ -18,23 +18,10 @@ fail() {
     exit 1
 }
 
-# Level 203 a few dozen steps on: its position needs more than the frame's
+# A position (level 203 of an earlier pack) that needs more than the frame's
 # budget of stored positions (about 213,000), so the hint and the par are
 # both worked out off the frame loop.
-cat > "$work/levels/001.level" <<'LEVEL'
-snakegrid-level 1
-size 8 10
-hole 4,5
-hole 5,3
-hole 2,8
-hole 2,3
-exit 5,0 down
-snake 1 7,8 7,9 6,9 6,8 6,7
-snake 2 2,9 3,9 4,9 5,9 5,8 5,7 5,6 4,6 3,6 3,5
-snake 3 5,4 4,4 3,4 2,4 2,5 2,6 2,7 1,7 1,6
-snake 4 6,5 6,6 7,6 7,5 7,4 7,3 7,2 6,2 5,2 5,1
-snake 5 1,5 1,4 0,4 0,5 0,6 0,7 0,8 0,9 1,9
-LEVEL
+cp "$SOURCE_DIR/tests/data/beyond-the-frame.level" "$work/levels/001.level"
 
 # Snake 1 steps down first: the start's hint is known from the par's solution,
 # the position one step on is not.

@@ -305,21 +305,6 @@ TEST(Hints, ASearchOffTheFrameLoopKeepsItsSolution) {
     EXPECT_TRUE(game.object("PlayAids/HintArrow")->activeSelf());
 }
 
-// Level 203 a few dozen steps on: its start needs about 213,000 stored
-// positions, more than the frame's budget.
-const char* beyondTheFrame = R"(snakegrid-level 1
-size 8 10
-hole 4,5
-hole 5,3
-hole 2,8
-hole 2,3
-exit 5,0 down
-snake 1 7,8 7,9 6,9 6,8 6,7
-snake 2 2,9 3,9 4,9 5,9 5,8 5,7 5,6 4,6 3,6 3,5
-snake 3 5,4 4,4 3,4 2,4 2,5 2,6 2,7 1,7 1,6
-snake 4 6,5 6,6 7,6 7,5 7,4 7,3 7,2 6,2 5,2 5,1
-snake 5 1,5 1,4 0,4 0,5 0,6 0,7 0,8 0,9 1,9
-)";
 
 void waitForPar(GameFixture& game) {
     for (int frame = 0; frame < 20000 && PlayBar::instance->par() == 0; ++frame) {
@@ -332,7 +317,7 @@ void waitForPar(GameFixture& game) {
 // move counter shows it once it is known.
 TEST(Par, ALevelBeyondTheFrameBudgetGetsItsParOffTheFrameLoop) {
     ParCache::clear();
-    GameFixture game(beyondTheFrame, 4);
+    GameFixture game(readTestData("beyond-the-frame.level"), 4);
     EXPECT_TRUE(PlayBar::instance->solvingPar());
     auto* counter = game.component<engine::TextLabel>("Canvas/MoveCounter");
     waitForPar(game);
@@ -345,7 +330,7 @@ TEST(Par, ALevelBeyondTheFrameBudgetGetsItsParOffTheFrameLoop) {
 // no search and shows the par from the first frame.
 TEST(Par, ARestartFindsTheParKept) {
     ParCache::clear();
-    GameFixture game(beyondTheFrame, 4);
+    GameFixture game(readTestData("beyond-the-frame.level"), 4);
     ASSERT_TRUE(PlayBar::instance->solvingPar());
     waitForPar(game);
     ASSERT_EQ(PlayBar::instance->par(), 59);
@@ -368,7 +353,7 @@ double secondsOf(const std::function<void()>& work) {
 // more than the frame's budget.
 TEST(Hints, PositionsOnTheParsSolutionNeedNoSearch) {
     ParCache::clear();
-    GameFixture game(beyondTheFrame, 4);
+    GameFixture game(readTestData("beyond-the-frame.level"), 4);
     waitForPar(game);
     ASSERT_EQ(PlayBar::instance->par(), 59);
     engine::SceneObject* arrow = game.object("PlayAids/HintArrow");
