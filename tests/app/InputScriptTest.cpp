@@ -85,6 +85,31 @@ TEST(InputScript, ReadsEveryCommand) {
     }
 }
 
+// A long move line comes out in chunks; every position is kept, in order, and
+// the line after it is read as its own command.
+TEST(InputScript, ALongMoveLineKeepsEveryPositionInOrder) {
+    std::string text = "move";
+    const int count = 2500;
+    for (int i = 0; i < count; ++i) text += " " + std::to_string(i % 7) + "," + std::to_string(i);
+    const InputScript script = InputScript::parse(text + "\nrelease\n");
+    std::vector<CellPosition> positions;
+    for (const ScriptCommand& command : script.commands()) {
+        if (const auto* move = std::get_if<MoveCommand>(&command.action)) {
+            EXPECT_EQ(command.line, 1);
+            for (const ScriptPosition& position : move->positions) {
+                positions.push_back(std::get<CellPosition>(position));
+            }
+        }
+    }
+    ASSERT_EQ(positions.size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(positions[i].x, i % 7);
+        EXPECT_EQ(positions[i].y, i);
+    }
+    EXPECT_TRUE(std::holds_alternative<ReleaseCommand>(script.commands().back().action));
+    EXPECT_EQ(script.commands().back().line, 2);
+}
+
 TEST(InputScript, SkipsCommentsAndBlankLinesButKeepsLineNumbers) {
     const InputScript script = InputScript::parse(
         "# open the first level\n"

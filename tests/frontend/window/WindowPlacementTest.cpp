@@ -65,6 +65,11 @@ TEST(WindowPlacement, AWindowTallerThanTheScreenComesBackOntoIt) {
         WindowPlacement::keptOn({1200, 600, 400, 600}, titleBar, usable, true, minimum);
     EXPECT_TRUE(inside(off, titleBar, usable));
     EXPECT_EQ(off.w, 400);
+    // Wider than the screen (a landscape window dragged wide): narrowed to the room.
+    const SDL_Rect wide =
+        WindowPlacement::keptOn({0, 100, 2000, 600}, titleBar, usable, true, minimum);
+    EXPECT_TRUE(inside(wide, titleBar, usable));
+    EXPECT_EQ(wide.w, 1366 - 2);
     // Inside already: left where it is.
     const SDL_Rect still{100, 100, 300, 500};
     const SDL_Rect same = WindowPlacement::keptOn(still, titleBar, usable, true, minimum);
