@@ -91,45 +91,6 @@ private:
 
 }  // namespace
 
-// The board's list depends on the screen, the camera and the roads (and on
-// which objects there are); the widgets' only on the widgets.
-std::uint64_t FrameLayout::boardKeyOf(engine::Runtime& runtime, const SceneInventory& scene) const {
-    StillKey key;
-    key.add(runtime.screenSize());
-    key.add(runtime.changes().structure());
-    key.add(debugLines_);
-    if (const engine::Camera* camera = runtime.mainCamera()) {
-        key.add(camera);
-        key.add(camera->object().position());
-        key.add(camera->object().rotation());
-        key.add(camera->orthographicSize);
-        key.add(camera->background);
-    }
-    for (const engine::LineDrawer* path : scene.roads) {
-        for (const glm::vec3& point : path->positions()) key.add(point);
-    }
-    return key.value();
-}
-
-std::uint64_t FrameLayout::widgetKeyOf(engine::Runtime& runtime,
-                                       const SceneInventory& scene) const {
-    StillKey key;
-    key.add(runtime.screenSize());
-    key.add(runtime.changes().structure());
-    for (const engine::SceneObject* object : scene.widgets) key.widget(*object);
-    return key.value();
-}
-
-const SceneInventory& FrameLayout::inventory(engine::Runtime& runtime) {
-    const std::uint64_t structure = runtime.changes().structure();
-    if (!inventory_ || inventoryOf_ != &runtime || inventoryStructure_ != structure) {
-        inventory_ = std::make_unique<SceneInventory>(SceneInventory::take(runtime));
-        inventoryOf_ = &runtime;
-        inventoryStructure_ = structure;
-    }
-    return *inventory_;
-}
-
 FrameLayout::FrameLayout(TextureSource& textures, bool software)
     : textures_(textures),
       board_(software),
@@ -175,6 +136,45 @@ FrameLayout::Changes FrameLayout::layOut(engine::Runtime& runtime) {
     }
     inOrder_ = crossesWidgets();
     return changes;
+}
+
+// The board's list depends on the screen, the camera and the roads (and on
+// which objects there are); the widgets' only on the widgets.
+std::uint64_t FrameLayout::boardKeyOf(engine::Runtime& runtime, const SceneInventory& scene) const {
+    StillKey key;
+    key.add(runtime.screenSize());
+    key.add(runtime.changes().structure());
+    key.add(debugLines_);
+    if (const engine::Camera* camera = runtime.mainCamera()) {
+        key.add(camera);
+        key.add(camera->object().position());
+        key.add(camera->object().rotation());
+        key.add(camera->orthographicSize);
+        key.add(camera->background);
+    }
+    for (const engine::LineDrawer* path : scene.roads) {
+        for (const glm::vec3& point : path->positions()) key.add(point);
+    }
+    return key.value();
+}
+
+std::uint64_t FrameLayout::widgetKeyOf(engine::Runtime& runtime,
+                                       const SceneInventory& scene) const {
+    StillKey key;
+    key.add(runtime.screenSize());
+    key.add(runtime.changes().structure());
+    for (const engine::SceneObject* object : scene.widgets) key.widget(*object);
+    return key.value();
+}
+
+const SceneInventory& FrameLayout::inventory(engine::Runtime& runtime) {
+    const std::uint64_t structure = runtime.changes().structure();
+    if (!inventory_ || inventoryOf_ != &runtime || inventoryStructure_ != structure) {
+        inventory_ = std::make_unique<SceneInventory>(SceneInventory::take(runtime));
+        inventoryOf_ = &runtime;
+        inventoryStructure_ = structure;
+    }
+    return *inventory_;
 }
 
 void FrameLayout::layOutBoard(glm::vec2 screen, const WorldView& view,
