@@ -75,6 +75,23 @@ TEST(DrawList, FingerprintsFollowTheTextureAndItsKey) {
     EXPECT_NE(printOf({3, 7}), printOf({4, 7}));
 }
 
+// Items are compared with the n-th item of the last frame: one drawn after a
+// longer or shorter item in the same batch keeps its fingerprint.
+TEST(DrawList, AnItemsFingerprintDoesNotDependOnTheItemsBeforeIt) {
+    const auto secondPrint = [](int dotsBefore) {
+        DrawList list;
+        Painter painter(list, screen);
+        for (int i = 0; i < dotsBefore; ++i)
+            painter.circle({10.0f + 5.0f * static_cast<float>(i), 10.0f}, 2.0f, white);
+        painter.beginItem();
+        painter.circle({100.0f, 50.0f}, 8.0f, white);
+        const std::vector<DrawList::Item> items = list.items();
+        EXPECT_EQ(items.size(), 2u);
+        return items.back().fingerprint;
+    };
+    EXPECT_EQ(secondPrint(1), secondPrint(3));
+}
+
 TEST(DrawList, ItemsHaveTheBoxOfTheirVerticesInWindowPixels) {
     DrawList list;
     Painter painter(list, screen);

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "FakeTextures.h"
 #include "draw/SceneInventory.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "support/GameFixture.h"
 
 namespace draw {
@@ -116,6 +120,35 @@ TEST_F(FrameLayoutTest, StillListsAreLaidOutAgainOnlyWhenWhatTheyShowChanges) {
     layout.setDebugLines(true);
     EXPECT_TRUE(layout.layOut(game.runtime()).board);
     EXPECT_TRUE(layout.debugLines());
+
+    // A camera that moves (a follow camera) moves the board.
+    engine::SceneObject& camera = game.runtime().mainCamera()->object();
+    camera.setPosition(camera.position() + glm::vec3(0.5f, 0.0f, 0.0f));
+    const FrameLayout::Changes panned = layout.layOut(game.runtime());
+    EXPECT_TRUE(panned.board);
+    EXPECT_FALSE(panned.widgets);
+}
+
+// A button's label is measured as it is drawn, bold, so one with room is set
+// at the button's own text size rather than shrunk to fit. (The room is
+// worked out as a difference of positions, whose rounding can cost the
+// label one pixel of size.)
+TEST_F(FrameLayoutTest, AButtonLabelWithRoomIsSetAtItsSize) {
+    layout.layOut(game.runtime());
+    int labels = 0;
+    for (engine::SceneObject* object : game.runtime().allObjects()) {
+        const auto* button = object->getComponent<engine::Button>();
+        if (!button || button->label.empty() || !object->activeInHierarchy()) continue;
+        if (!button->enabled()) continue;
+        const auto size = static_cast<int>(std::round(button->screenRect().size().y * 0.36f));
+        bool found = false;
+        for (const FakeTextures::Asked& asked : textures.asked)
+            found |= asked.text == button->label && asked.bold &&
+                     (asked.pixelSize == size || asked.pixelSize == size - 1);
+        EXPECT_TRUE(found) << button->label << " at " << size;
+        ++labels;
+    }
+    EXPECT_GT(labels, 0);
 }
 
 // A snake dragged one cell: the board's items stay as they were, so a
