@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
+#include "look/Look.h"
 #include "support/GameFixture.h"
 
 namespace draw {
@@ -127,6 +128,40 @@ TEST_F(FrameLayoutTest, StillListsAreLaidOutAgainOnlyWhenWhatTheyShowChanges) {
     const FrameLayout::Changes panned = layout.layOut(game.runtime());
     EXPECT_TRUE(panned.board);
     EXPECT_FALSE(panned.widgets);
+}
+
+// What a widget shows is in its key: each change lays the widgets out again,
+// and the board stays.
+TEST_F(FrameLayoutTest, EveryChangeToAButtonLaysOutTheWidgets) {
+    const std::vector<void (*)(engine::Button&)> changes{
+        [](engine::Button& button) { button.icon = button.icon == "pause" ? "play" : "pause"; },
+        [](engine::Button& button) { button.label += "!"; },
+        [](engine::Button& button) { button.interactable = !button.interactable; },
+        [](engine::Button& button) { button.color.x *= 0.5f; },
+    };
+    engine::Button* button = nullptr;
+    for (engine::SceneObject* object : game.runtime().allObjects())
+        if (auto* found = object->getComponent<engine::Button>(); found && !button) button = found;
+    ASSERT_NE(button, nullptr);
+    layout.layOut(game.runtime());
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i](*button);
+        const FrameLayout::Changes changed = layout.layOut(game.runtime());
+        EXPECT_TRUE(changed.widgets) << "change " << i;
+        EXPECT_FALSE(changed.board) << "change " << i;
+    }
+}
+
+// A cell switched off leaves the board: its tile is no longer stamped.
+TEST_F(FrameLayoutTest, ACellSwitchedOffLeavesTheBoard) {
+    layout.layOut(game.runtime());
+    engine::SceneObject* cell = nullptr;
+    for (engine::SceneObject* object : game.runtime().allObjects())
+        if (!cell && engine::Look::is(*object, engine::LookRole::Cell)) cell = object;
+    ASSERT_NE(cell, nullptr);
+    cell->setActive(false);
+    EXPECT_TRUE(layout.layOut(game.runtime()).board);
+    EXPECT_EQ(verticesWith(layout.board(), FakeTextures::tileId), 19u * 4u);
 }
 
 // A button's label is measured as it is drawn, bold, so one with room is set
