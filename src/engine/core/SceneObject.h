@@ -79,7 +79,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        component->stages_ = stagesOf<T>();
+        component->stages_ = static_cast<std::uint8_t>(stagesOf<T>());
         attach(std::move(component));
         return added;
     }
