@@ -32,15 +32,19 @@ const std::string& untagged() {
 }  // namespace
 
 SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene_(&scene),
-      name_(std::move(name)),
-      tag_(&untagged()),
-      alive_(std::make_shared<SceneObject* const>(this)) {}
+    : scene_(&scene), name_(std::move(name)), tag_(&untagged()) {}
 
 SceneObject::~SceneObject() = default;
 
 Runtime& SceneObject::runtime() const {
     return scene_->runtime();
+}
+
+ObjectRef SceneObject::ref() const {
+    if (!alive_ && !destroyed_) {
+        alive_ = std::make_shared<SceneObject* const>(const_cast<SceneObject*>(this));
+    }
+    return ObjectRef(alive_);
 }
 
 void SceneObject::setTag(std::string tag) {

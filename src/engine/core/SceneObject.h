@@ -123,7 +123,8 @@ public:
 
     Scene& scene() const { return *scene_; }
     Runtime& runtime() const;
-    ObjectRef ref() const { return ObjectRef(alive_); }
+    // Empty once the object is destroyed.
+    ObjectRef ref() const;
 
 private:
     friend class Component;
@@ -178,7 +179,9 @@ private:
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldValid_ = false;
     std::vector<std::unique_ptr<Component>> components_;
-    std::shared_ptr<SceneObject* const> alive_;
+    // What refs watch: made by the first ref() (most objects never get one),
+    // dropped when the object is destroyed.
+    mutable std::shared_ptr<SceneObject* const> alive_;
 };
 
 }  // namespace engine
