@@ -1,7 +1,7 @@
 // How the pack orders the levels of a run on one board: the least difficult
 // level first, as long as its par is at least three quarters of the par of the
-// level just before it (the run's first level: the last level before the run,
-// when that one has as many snakes).
+// level placed just before it (for the run's first level, the level before the
+// run, when that one has as many snakes).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -16,7 +16,8 @@ protected:
         int number;
         int snakes;
         int par;
-        double difficulty;
+        // Stands in for the measured difficulty.
+        int difficulty;
     };
 
     // Orders levels first..last of `levels` (numbered from 1) and gives the
@@ -28,7 +29,7 @@ protected:
             entry.number = level.number;
             entry.level.level.snakes.resize(static_cast<std::size_t>(level.snakes));
             entry.level.solution.par = level.par;
-            entry.stats.par = static_cast<int>(level.difficulty);
+            entry.stats.par = level.difficulty;
             made.push_back(std::move(entry));
         }
         RepeatFinder repeats;
