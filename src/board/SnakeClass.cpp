@@ -44,13 +44,13 @@ void SnakeClass::setUp() {
     GameManager::instance->IntitializeScore();
     Cursor->setActive(true);
     Grids.assign(GridHolder->children().begin(), GridHolder->children().end());
-    gridCells.clear();
+    sortedGridCells.clear();
+    sortedGridCells.reserve(Grids.size());
     for (SceneObject* cell : Grids) {
         CanMove* state = cell->getComponent<CanMove>();
         if (state) state->isOccupied = false;
-        gridCells.push_back(state);
+        sortedGridCells.push_back(state);
     }
-    sortedGridCells.assign(gridCells.begin(), gridCells.end());
     std::sort(sortedGridCells.begin(), sortedGridCells.end());
     raisedCells.clear();
     everyCellLowered = false;
@@ -286,7 +286,7 @@ void SnakeClass::selectVariant(int variant) {
 // Every cell of Grids reads lowered afterwards, as if each had been visited.
 void SnakeClass::lowerPassability(int variant) {
     if (!everyCellLowered) {
-        for (CanMove* cell : gridCells) {
+        for (CanMove* cell : sortedGridCells) {
             if (cell) cell->canMove(variant) = false;
         }
         everyCellLowered = true;

@@ -125,10 +125,9 @@ private:
     int layer = static_cast<int>(BoardLayers::gridMask);
     engine::Animator* anim = nullptr;
     bool isanimation = false;
-    // The CanMove of each cell of Grids, found once at set-up, and the same
-    // sorted by address to tell whether a cell is one of them.
-    std::vector<CanMove*> gridCells;
-    std::vector<const CanMove*> sortedGridCells;
+    // The CanMove of each cell of Grids, found once at set-up, sorted by
+    // address to tell whether a cell is one of them.
+    std::vector<CanMove*> sortedGridCells;
     // The cells of Grids whose flag this snake raised since it last lowered
     // them: a variant's flags are written by its one snake only, so these are
     // the only cells of Grids where the flag can be up. The first lowering

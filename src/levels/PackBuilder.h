@@ -36,6 +36,8 @@ public:
     static std::string titleFor(int number);
 
 private:
+    friend class PackOrderTest;
+
     struct Made {
         GeneratedLevel level;
         // The curve position and seed round it was made for.

@@ -65,6 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                  CardPlacement::Spot::Top},
         CardCase{"SnakeHigh", "snakegrid-level 1\nsize 4 9\nexit 3,7 right\nsnake 1 2,7 1,7 0,7\n",
                  CardPlacement::Spot::Bottom},
+        // The snake in the middle leaves both ends free: the exit alone sends
+        // the card down.
+        CardCase{"ExitHigh", "snakegrid-level 1\nsize 4 15\nexit 3,14 up\nsnake 1 2,7 1,7 0,7\n",
+                 CardPlacement::Spot::Bottom},
+        CardCase{"ExitLow", "snakegrid-level 1\nsize 4 15\nexit 0,0 down\nsnake 1 2,7 1,7 0,7\n",
+                 CardPlacement::Spot::Top},
         CardCase{"Landscape",
                  "snakegrid-level 1\nsize 4 9\nexit 3,4 right\nsnake 1 2,4 1,4 0,4 0,3 0,2\n",
                  CardPlacement::Spot::Left}),

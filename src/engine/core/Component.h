@@ -3,6 +3,7 @@
 // disable, destroy), plus timed routines and delayed calls by operation name.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -108,9 +109,11 @@ private:
     bool enableSent_ = false;
     bool runningWork_ = false;
     bool isWorker_ = false;
-    // The frame stages this component's class takes part in.
-    unsigned stages_ = ComponentRegistry::AllStages;
     bool stopRequested_ = false;
+    // The frame stages this component's class takes part in (a byte, so that
+    // the flags and stages share one word: a board has thousands of components).
+    static_assert(ComponentRegistry::AllStages <= 0xFFu);
+    std::uint8_t stages_ = ComponentRegistry::AllStages;
     // Routines, delayed calls and exposed operations: made for the first
     // component of an object that uses one (a board's cells never do).
     struct Work {

@@ -20,8 +20,12 @@ void ComponentRegistry::addWorker(Component& component) {
     workers_.push_back(&component);
 }
 
+// A list that held a whole board's components once (the set-ups of a scene
+// just built) gives the room back when most of it has gone.
 void ComponentRegistry::compact(std::vector<Component*>& list) {
     std::erase(list, nullptr);
+    constexpr std::size_t smallList = 256;
+    if (list.capacity() > smallList && list.size() < list.capacity() / 4) list.shrink_to_fit();
 }
 
 void ComponentRegistry::dropDestroyed() {

@@ -112,7 +112,7 @@ void Scene::destroyAll() {
 
 SceneObject* Scene::findWithTag(std::string_view tag) const {
     for (const auto& object : objects_) {
-        if (!object->destroyed_ && object->tag_ == tag && object->activeInHierarchy()) {
+        if (!object->destroyed_ && *object->tag_ == tag && object->activeInHierarchy()) {
             return object.get();
         }
     }

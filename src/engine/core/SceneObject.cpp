@@ -1,5 +1,9 @@
 #include "engine/core/SceneObject.h"
 
+#include <functional>
+#include <mutex>
+#include <set>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
@@ -9,13 +13,42 @@
 
 namespace engine {
 
+namespace {
+
+// Every tag given to an object, kept for the program's life: a board's
+// thousands of cells share a handful of tags.
+const std::string& sharedTag(std::string tag) {
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> tags;
+    const std::lock_guard lock(guard);
+    return *tags.insert(std::move(tag)).first;
+}
+
+const std::string& untagged() {
+    static const std::string& tag = sharedTag("Untagged");
+    return tag;
+}
+
+}  // namespace
+
 SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), alive_(std::make_shared<SceneObject* const>(this)) {}
+    : scene_(&scene), name_(std::move(name)), tag_(&untagged()) {}
 
 SceneObject::~SceneObject() = default;
 
 Runtime& SceneObject::runtime() const {
     return scene_->runtime();
+}
+
+ObjectRef SceneObject::ref() const {
+    if (!alive_ && !destroyed_) {
+        alive_ = std::make_shared<SceneObject* const>(const_cast<SceneObject*>(this));
+    }
+    return ObjectRef(alive_);
+}
+
+void SceneObject::setTag(std::string tag) {
+    tag_ = &sharedTag(std::move(tag));
 }
 
 void SceneObject::setLayer(int layer) {

@@ -30,9 +30,9 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
-    const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
-    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    const std::string& tag() const { return *tag_; }
+    void setTag(std::string tag);
+    bool compareTag(std::string_view tag) const { return *tag_ == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer);
 
@@ -79,7 +79,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        component->stages_ = stagesOf<T>();
+        component->stages_ = static_cast<std::uint8_t>(stagesOf<T>());
         attach(std::move(component));
         return added;
     }
@@ -123,7 +123,8 @@ public:
 
     Scene& scene() const { return *scene_; }
     Runtime& runtime() const;
-    ObjectRef ref() const { return ObjectRef(alive_); }
+    // Empty once the object is destroyed.
+    ObjectRef ref() const;
 
 private:
     friend class Component;
@@ -158,7 +159,8 @@ private:
 
     Scene* scene_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    // One copy of each tag serves every object that has it.
+    const std::string* tag_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
@@ -177,7 +179,9 @@ private:
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldValid_ = false;
     std::vector<std::unique_ptr<Component>> components_;
-    std::shared_ptr<SceneObject* const> alive_;
+    // What refs watch: made by the first ref() (most objects never get one),
+    // dropped when the object is destroyed.
+    mutable std::shared_ptr<SceneObject* const> alive_;
 };
 
 }  // namespace engine

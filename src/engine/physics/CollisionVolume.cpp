@@ -23,7 +23,24 @@ std::optional<double> entryAhead(double enter, double leave) {
     return enter;
 }
 
+glm::dquat rotationOf(const CollisionShape& shape) {
+    return glm::dquat(shape.rotation.w, shape.rotation.x, shape.rotation.y, shape.rotation.z);
+}
+
 }  // namespace
+
+// Worked out from the rotation each time (exactly as often as it is needed),
+// rather than kept in every collider's slot. Most boxes are not turned.
+glm::dmat3 CollisionVolume::axes() const {
+    const glm::quat& turn = shape_.rotation;
+    if (turn.w == 1.0f && turn.x == 0.0f && turn.y == 0.0f && turn.z == 0.0f) {
+        return glm::dmat3(1.0);
+    }
+    const glm::dquat rotation = rotationOf(shape_);
+    const double length = glm::length(rotation);
+    if (!std::isfinite(length) || !(length > 0.0)) return glm::dmat3(1.0);
+    return glm::mat3_cast(rotation / length);
+}
 
 bool BoundingBox::overlaps(const BoundingBox& other) const {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
@@ -36,15 +53,13 @@ CollisionVolume::CollisionVolume(const CollisionShape& shape) : shape_(shape) {
         extent = glm::dvec3(radius());
         valid_ = std::isfinite(radius());
     } else {
-        const glm::dquat rotation(shape.rotation.w, shape.rotation.x, shape.rotation.y,
-                                  shape.rotation.z);
-        const double length = glm::length(rotation);
+        const double length = glm::length(rotationOf(shape));
         const glm::dvec3 half = this->half();
         valid_ = std::isfinite(length) && length > 0.0 && isFinite(half);
-        if (valid_) axes_ = glm::mat3_cast(rotation / length);
+        const glm::dmat3 axes = this->axes();
         for (int axis = 0; axis < 3; ++axis) {
             for (int world = 0; world < 3; ++world) {
-                extent[world] += std::abs(axes_[axis][world]) * half[axis];
+                extent[world] += std::abs(axes[axis][world]) * half[axis];
             }
         }
     }
@@ -59,7 +74,7 @@ std::optional<double> CollisionVolume::rayEntry(glm::dvec3 origin, glm::dvec3 un
 
 std::optional<double> CollisionVolume::boxRayEntry(glm::dvec3 origin,
                                                    glm::dvec3 unitDirection) const {
-    const glm::dmat3 toLocal = glm::transpose(axes_);
+    const glm::dmat3 toLocal = glm::transpose(axes());
     const glm::dvec3 start = toLocal * (origin - center());
     const glm::dvec3 half = this->half();
     const glm::dvec3 direction = toLocal * unitDirection;
@@ -105,7 +120,7 @@ bool CollisionVolume::sphereOverlapsSphere(const CollisionVolume& other) const {
 }
 
 bool CollisionVolume::sphereOverlapsBox(const CollisionVolume& box) const {
-    const glm::dvec3 local = glm::transpose(box.axes_) * (center() - box.center());
+    const glm::dvec3 local = glm::transpose(box.axes()) * (center() - box.center());
     const glm::dvec3 closest = glm::clamp(local, -box.half(), box.half());
     if (closest != local) return glm::length(local - closest) < radius() - contactTolerance;
     // The centre is inside the box: the depth is the radius plus the way to the
@@ -119,10 +134,11 @@ bool CollisionVolume::sphereOverlapsBox(const CollisionVolume& box) const {
 // there. Each axis compares the two projected radii with the projected gap
 // between the centres, in units of the axis' length.
 bool CollisionVolume::boxOverlapsBox(const CollisionVolume& other) const {
-    const glm::dmat3 turn = glm::transpose(axes_) * other.axes_;
+    const glm::dmat3 toLocal = glm::transpose(axes());
+    const glm::dmat3 turn = toLocal * other.axes();
     glm::dmat3 size;  // |turn|, the weights of projected radii
     for (int i = 0; i < 3; ++i) size[i] = glm::abs(turn[i]);
-    const glm::dvec3 gap = glm::transpose(axes_) * (other.center() - center());
+    const glm::dvec3 gap = toLocal * (other.center() - center());
     const glm::dvec3 a = half();
     const glm::dvec3 b = other.half();
     // turn[j][i] is this box's axis i against the other's axis j.

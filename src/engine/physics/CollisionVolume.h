@@ -58,8 +58,11 @@ private:
     glm::dvec3 half() const { return glm::abs(glm::dvec3(shape_.halfExtents)); }
     double radius() const { return std::abs(double(shape_.radius)); }
 
+    // Columns: the box's local axes in world space (the identity where the
+    // rotation is unusable).
+    glm::dmat3 axes() const;
+
     CollisionShape shape_;
-    glm::dmat3 axes_{1.0};  // columns: the box's local axes in world space
     BoundingBox bounds_;
     bool valid_ = false;
 };

@@ -89,15 +89,19 @@ int PhysicsGrid::RayWalk::exitAxis() const {
 }
 
 void PhysicsGrid::rebuild(const std::vector<Entry>& entries) {
-    cells_.clear();
     outside_.clear();
     std::fill(placements_.begin(), placements_.end(), Placement{});
     entryCount_ = 0;
     dims_ = glm::ivec3(0);
-    if (!entries.empty()) {
-        chooseLayout(entries);
-        cells_.resize(std::size_t(dims_.x) * std::size_t(dims_.y) * std::size_t(dims_.z));
+    if (!entries.empty()) chooseLayout(entries);
+    cells_.reset(std::size_t(dims_.x) * std::size_t(dims_.y) * std::size_t(dims_.z));
+    // Each cell's room for the entries it is about to get, then the entries.
+    for (const Entry& entry : entries) {
+        CellRange range;
+        if (cellRangeOf(entry.bounds, range))
+            forEachCell(range, [&](std::size_t cell) { cells_.expect(cell); });
     }
+    cells_.layOut();
     for (const Entry& entry : entries) insert(entry.slot, entry.bounds);
     builtFor_ = entries.size();
     changesSinceBuild_ = 0;
@@ -151,7 +155,7 @@ void PhysicsGrid::insert(std::uint32_t slot, const BoundingBox& bounds) {
     if (placement.inCells) {
         addToCells(slot, placement.range);
     } else {
-        placement.outsideIndex = outside_.size();
+        placement.outsideIndex = std::uint32_t(outside_.size());
         outside_.push_back(slot);
     }
     ++entryCount_;
@@ -220,26 +224,11 @@ std::size_t PhysicsGrid::cellIndex(glm::ivec3 cell) const {
 }
 
 void PhysicsGrid::addToCells(std::uint32_t slot, const CellRange& range) {
-    for (int z = range.low.z; z <= range.high.z; ++z) {
-        for (int y = range.low.y; y <= range.high.y; ++y) {
-            for (int x = range.low.x; x <= range.high.x; ++x) {
-                cells_[cellIndex({x, y, z})].push_back(slot);
-            }
-        }
-    }
+    forEachCell(range, [&](std::size_t cell) { cells_.add(cell, slot); });
 }
 
 void PhysicsGrid::removeFromCells(std::uint32_t slot, const CellRange& range) {
-    for (int z = range.low.z; z <= range.high.z; ++z) {
-        for (int y = range.low.y; y <= range.high.y; ++y) {
-            for (int x = range.low.x; x <= range.high.x; ++x) {
-                std::vector<std::uint32_t>& cell = cells_[cellIndex({x, y, z})];
-                const auto found = std::find(cell.begin(), cell.end(), slot);
-                *found = cell.back();
-                cell.pop_back();
-            }
-        }
-    }
+    forEachCell(range, [&](std::size_t cell) { cells_.remove(cell, slot); });
 }
 
 bool PhysicsGrid::startWalk(glm::dvec3 origin, glm::dvec3 direction, double limit,

@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/physics/CellLists.h"
 #include "engine/physics/CollisionVolume.h"
 
 namespace engine {
@@ -50,10 +51,10 @@ private:
         glm::ivec3 high{-1};
     };
     struct Placement {
+        CellRange range;
+        std::uint32_t outsideIndex = 0;
         bool present = false;
         bool inCells = false;
-        std::size_t outsideIndex = 0;
-        CellRange range;
     };
     // Where a ray stands in the grid: its cell and when it crosses the next
     // boundary on each axis (3D digital differential analyser).
@@ -73,6 +74,9 @@ private:
     bool cellRangeOf(const BoundingBox& bounds, CellRange& range) const;
     CellRange clippedRange(const BoundingBox& bounds) const;
     std::size_t cellIndex(glm::ivec3 cell) const;
+    // Calls `call(index)` for each cell of `range`, x fastest.
+    template <typename Call>
+    void forEachCell(const CellRange& range, Call&& call) const;
     void addToCells(std::uint32_t slot, const CellRange& range);
     void removeFromCells(std::uint32_t slot, const CellRange& range);
     void chooseLayout(const std::vector<Entry>& entries);
@@ -81,7 +85,7 @@ private:
     glm::dvec3 origin_{0.0};
     double cellSize_ = 1.0;
     glm::ivec3 dims_{0};
-    std::vector<std::vector<std::uint32_t>> cells_;
+    CellLists cells_;
     std::vector<std::uint32_t> outside_;
     std::vector<Placement> placements_;
     std::size_t entryCount_ = 0;
@@ -92,12 +96,16 @@ private:
 template <typename Visit>
 void PhysicsGrid::forEachNear(const BoundingBox& bounds, Visit&& visit) const {
     for (std::size_t i = 0; i < outside_.size(); ++i) visit(outside_[i]);
-    const CellRange range = clippedRange(bounds);
+    forEachCell(clippedRange(bounds), [&](std::size_t cell) {
+        for (const std::uint32_t slot : cells_[cell]) visit(slot);
+    });
+}
+
+template <typename Call>
+void PhysicsGrid::forEachCell(const CellRange& range, Call&& call) const {
     for (int z = range.low.z; z <= range.high.z; ++z) {
         for (int y = range.low.y; y <= range.high.y; ++y) {
-            for (int x = range.low.x; x <= range.high.x; ++x) {
-                for (const std::uint32_t slot : cells_[cellIndex({x, y, z})]) visit(slot);
-            }
+            for (int x = range.low.x; x <= range.high.x; ++x) call(cellIndex({x, y, z}));
         }
     }
 }

@@ -230,6 +230,11 @@ TEST_F(PhysicsWorldTest, RotatedBoxesAreHitOnTheirOwnFaces) {
     EXPECT_NEAR(hitDistance({0, 0, -5}, {0, 0, 1}), 3.0f, 1e-5f);
     EXPECT_NEAR(hitDistance({0, -5, 1.9f}, {0, 1, 0}), 4.9f, 1e-5f);
     EXPECT_EQ(hitDistance({0, -5, 2.1f}, {0, 1, 0}), -1.0f);
+    // A rotation given unnormalised counts by its direction: (w 1, z 1) is a
+    // quarter turn about z, so a plank along x stands along y.
+    world.add(CollisionShape::box({10, 0, 0}, {2.0f, 0.1f, 0.5f}, glm::quat(1, 0, 0, 1)), 0, false);
+    EXPECT_NEAR(hitDistance({10, -5, 0}, {0, 1, 0}), 3.0f, 1e-5f);
+    EXPECT_EQ(hitDistance({7, 0, 0}, {0, 0, 1}), -1.0f);
 }
 
 TEST_F(PhysicsWorldTest, SpheresAreHitWhereTheRayEntersThem) {
