@@ -20,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What a sequence of calls read back, as text.
-std::vector<std::string> play(PreferencesStore& store) {
+// What a sequence of calls read back, and what the log said, as text.
+std::vector<std::string> play(PreferencesStore& store, const Log& log) {
     std::vector<std::string> seen;
     const auto note = [&seen](const std::string& text) { seen.push_back(text); };
     note("absent " + std::to_string(store.getInt("none")) + " " +
@@ -48,6 +48,8 @@ std::vector<std::string> play(PreferencesStore& store) {
     table->put(5, {40, 1});
     table->put(9, {1});  // the wrong number of values
     table->put(3, {10, 3});
+    table->put(300, {1, 1});  // key out of range: kept, never read back
+    table->put(4, {1, 7});    // a value out of range
     table->remove(5);
     table->remove(6);
     for (const auto& [key, values] : table->all()) {
@@ -56,7 +58,9 @@ std::vector<std::string> play(PreferencesStore& store) {
     }
     note(table->get(5) ? "record 5 kept" : "record 5 gone");
     note(table->get(9) ? "record 9 kept" : "record 9 refused");
+    note(table->get(4) ? "record 4 read" : "record 4 left out");
     note(table->saving() ? "table saving" : "table not saving");
+    for (const LogLine& line : log.lines()) note(line.text);
     return seen;
 }
 
@@ -69,17 +73,20 @@ TEST(MemoryPreferencesStoreTest, GivesWhatAFreshSqliteStoreGives) {
     std::vector<std::string> desktop;
     {
         SqlitePreferencesStore store(folder, desktopLog);
-        desktop = play(store);
+        desktop = play(store, desktopLog);
     }
     fs::remove_all(folder);
-    MemoryPreferencesStore memory;
-    EXPECT_EQ(play(memory), desktop);
-    EXPECT_TRUE(desktopLog.lines().empty());
+    Log memoryLog;
+    memoryLog.setKeepLines(true);
+    MemoryPreferencesStore memory(memoryLog);
+    EXPECT_EQ(play(memory, memoryLog), desktop);
+    EXPECT_EQ(desktopLog.lines().size(), 1u);
     EXPECT_TRUE(memory.location().empty());
 }
 
 TEST(MemoryPreferencesStoreTest, RefusesTheNamesTheDesktopRefuses) {
-    MemoryPreferencesStore store;
+    Log log;
+    MemoryPreferencesStore store(log);
     const std::vector<RecordColumn> good = {{"moves", 0, 9}};
     EXPECT_THROW(store.openTable("bad name", good, 1, 9), std::invalid_argument);
     EXPECT_THROW(store.openTable("1table", good, 1, 9), std::invalid_argument);
