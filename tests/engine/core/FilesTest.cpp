@@ -41,6 +41,21 @@ TEST_F(FilesTest, TellsFoldersFilesAndNothing) {
     EXPECT_FALSE(Files::exists((root / "dangling").string()));
     EXPECT_FALSE(Files::exists((root / "none").string()));
     EXPECT_FALSE(Files::isDirectory((root / "none").string()));
+    EXPECT_TRUE(Files::isRegularFile((root / "file").string()));
+    EXPECT_TRUE(Files::isRegularFile((root / "link").string()));
+    EXPECT_FALSE(Files::isRegularFile(root.string()));
+    EXPECT_FALSE(Files::isRegularFile((root / "dangling").string()));
+}
+
+TEST_F(FilesTest, MakeFoldersMakesEveryMissingFolder) {
+    fs::create_directories(root / "a");
+    Files::makeFolders((root / "a" / "b" / "c").string());
+    EXPECT_TRUE(fs::is_directory(root / "a" / "b" / "c"));
+    Files::makeFolders((root / "a" / "b" / "c").string());
+    EXPECT_TRUE(fs::is_directory(root / "a" / "b" / "c"));
+    std::ofstream(root / "file") << "x";
+    Files::makeFolders((root / "file" / "under").string());
+    EXPECT_TRUE(fs::is_regular_file(root / "file"));
 }
 
 TEST_F(FilesTest, RemoveAllTakesTheTreeButNotWhatALinkPointsTo) {
