@@ -110,9 +110,13 @@ refused missing_level
 compare bad_option "$pack" 1 "$scripts/drag.script" --fps 0
 refused bad_option
 
-# Autoplay of a few levels gives the same lines.
+# Autoplay of a few levels gives the same lines. It plays on a scratch data
+# folder in the temporary folder, removed at the end: the player's own folder
+# ($HOME's) is never touched.
+mkdir -p "$work/home" "$work/tmp"
 for range in 1-3 40-41; do
-  "$SNAKEGRID" --autoplay "$range" --seed 3 < /dev/null > "$work/autoplay.native" 2>&1 ||
+  env -u XDG_DATA_HOME HOME="$work/home" TMPDIR="$work/tmp" \
+    "$SNAKEGRID" --autoplay "$range" --seed 3 < /dev/null > "$work/autoplay.native" 2>&1 ||
     fail "native autoplay $range exited $?"
   "${runner[@]}" --autoplay "$range" --seed 3 < /dev/null > "$work/autoplay.wasm" 2>&1 ||
     fail "wasm autoplay $range exited $?: $(tail -3 "$work/autoplay.wasm")"
@@ -121,5 +125,7 @@ for range in 1-3 40-41; do
     fail "autoplay $range differs"
   }
   grep -q "autoplay ${range%-*} won" "$work/autoplay.native" || fail "autoplay $range did not win"
+  left=$(find "$work/home" "$work/tmp" -mindepth 1)
+  [ -z "$left" ] || fail "autoplay $range left files: $left"
 done
 echo "wasm runner: ok"
