@@ -1,20 +1,29 @@
 #include "engine/net/XmlDocument.h"
 
 #include "engine/net/XmlNode.h"
+#include "engine/net/XmlReader.h"
 
 namespace engine {
 
-// expat has no wasm build: every document is refused with that reason, so a
-// feed read in the wasm build fails the way a damaged one does, logged.
+// expat has no wasm build: the document is read by XmlReader, which accepts,
+// refuses and builds what the desktop's expat parse does.
 XmlDocument::XmlDocument() = default;
 XmlDocument::~XmlDocument() = default;
 XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
 XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 
-bool XmlDocument::parse(std::string_view, XmlLimits) {
+bool XmlDocument::parse(std::string_view text, XmlLimits limits) {
     root_.reset();
-    error_ = "XML is not read in the wasm build";
-    return false;
+    error_.clear();
+    if (text.size() > limits.maxBytes) {
+        error_ = "document of " + std::to_string(text.size()) + " bytes is over the limit of " +
+                 std::to_string(limits.maxBytes);
+        return false;
+    }
+    XmlReader reader(text, limits.maxDepth);
+    root_ = reader.read();
+    error_ = reader.error();
+    return root_ != nullptr;
 }
 
 XmlElement XmlDocument::root() const {
