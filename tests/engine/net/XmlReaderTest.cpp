@@ -47,6 +47,7 @@ const std::vector<Document> documents = {
     {"\xEF\xBB\xBF<a/>"},
     {"<!-- note --><?pi data?><a><!-- inside --><?x y?><![CDATA[<not> & markup]]></a><!--end-->"},
     {"<!DOCTYPE a><a/>"},
+    {"<a><!----><!-- - --></a>"},
     {R"(<a v="&lt;&gt;&amp;&quot;&apos;&#65;&#x42;&#x20AC;" w="tab	new
 line" q='"'/>)"},
     {"<a>text &amp; more</a>"},
@@ -54,6 +55,7 @@ line" q='"'/>)"},
     {"<é ü=\"ö\"><ß/></é>"},
     {"<a:b c:d=\"1\" _e-f.g=\"2\"/>"},
     {"<a>\xF0\x9F\x90\x8D</a>"},
+    {"<a v=\"&#xE000;&#x10FFFF;\"/>"},
     // refused
     {"<GameData><moregames></GameData>"},
     {""},
@@ -66,6 +68,9 @@ line" q='"'/>)"},
     {"<a>&nbsp;</a>"},
     {"<a x=\"&undefined;\"/>"},
     {"<a>&#0;</a>", false},
+    {"<a>&#xDFFF;</a>", false},
+    {"<a>&#x110000;</a>", false},
+    {"<a><!--></a>", false},
     {"<a>\x01</a>"},
     {"<a>\xC3</a>"},
     {"<a>\xED\xA0\x80</a>"},
@@ -102,15 +107,13 @@ TEST(XmlReaderTest, AcceptsAndRefusesAsExpatDoes) {
 }
 
 TEST(XmlReaderTest, AttributeValuesAreDecodedAndNormalised) {
-    XmlReader reader(R"(<a v="&lt;&#x20AC;&#65;" w="one	two
+    XmlReader reader(R"(<a v="&lt;&#x20AC;&#65;&#x1F40D;" w="one	two
 three"/>)",
                      64);
     const auto root = reader.read();
     ASSERT_TRUE(root) << reader.error();
     ASSERT_EQ(root->attributes.size(), 2u);
-    EXPECT_EQ(root->attributes[0].second,
-              "<\xE2\x82\xAC"
-              "A");
+    EXPECT_EQ(root->attributes[0].second, std::string("<\xE2\x82\xAC") + "A\xF0\x9F\x90\x8D");
     EXPECT_EQ(root->attributes[1].second, "one two three");
 }
 
