@@ -6,7 +6,8 @@
 // working folder, the level pack of the build, every --dir, and the folders of
 // the paths the game's options name (--levels, --data-dir, --script, --dump,
 // --screenshot). Standard input, output and error are the runner's; its exit
-// status is the game's (134 when the game aborts, as on a fatal error).
+// status is the game's (134 when the game aborts, as on a fatal error; with
+// SNAKEGRID_WASI_STACK set the runner then prints the wasm stack).
 import { spawnSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import { existsSync, mkdirSync, statSync } from 'node:fs';
@@ -86,13 +87,22 @@ function folders(options) {
 const options = parse(process.argv.slice(2));
 const preopens = {};
 for (const folder of folders(options)) preopens[folder] = folder;
-const wasi = new WASI({
-  version: 'preview1',
+const settings = {
   args: ['snakegrid', ...options.game],
   env: { ...process.env, PWD: process.cwd() },
   preopens,
   returnOnExit: true,
-});
+};
+// node 20 asks for the WASI version; Debian's node 18 may not know the option.
+let wasi;
+try {
+  wasi = new WASI({ version: 'preview1', ...settings });
+} catch {
+  wasi = new WASI(settings);
+}
+const imports = wasi.getImportObject
+  ? wasi.getImportObject()
+  : { wasi_snapshot_preview1: wasi.wasiImport };
 
 let bytes;
 try {
@@ -100,7 +110,7 @@ try {
 } catch (error) {
   usage(`cannot read ${options.wasm}: ${error.message}`);
 }
-const { instance } = await WebAssembly.instantiate(bytes, wasi.getImportObject());
+const { instance } = await WebAssembly.instantiate(bytes, imports);
 let status;
 try {
   status = wasi.start(instance);
