@@ -16,9 +16,10 @@ import process from 'node:process';
 import { fileURLToPath } from 'node:url';
 import { WASI } from 'node:wasi';
 
-// V8's compiler threads can crash node as it exits while they still work on
-// the module (node 20): the game runs in a node of one thread, started here
-// once, which also keeps WASI's experimental-feature warning off the output.
+// node 20 can crash as it exits after running the module (V8's background
+// threads at work on it): the game runs in a node of one thread, started
+// here once, which also keeps WASI's experimental-feature warning off the
+// output, and that node leaves with process.exit.
 if (!process.execArgv.includes('--single-threaded')) {
   const child = spawnSync(process.execPath,
     ['--single-threaded', '--no-warnings', fileURLToPath(import.meta.url), ...process.argv.slice(2)],
@@ -119,4 +120,6 @@ try {
   process.stderr.write(`wasi-run: the game stopped: ${process.env.SNAKEGRID_WASI_STACK ? error.stack : error.message}\n`);
   status = 134;
 }
-process.exitCode = status;
+// Straight out: node 20 could also crash in its ordinary teardown after a
+// long run.
+process.exit(status);

@@ -117,11 +117,14 @@ refused missing_level
 compare bad_option "$pack" 1 "$scripts/drag.script" --fps 0
 refused bad_option
 
-# Autoplay of a few levels gives the same lines. It plays on a scratch data
+# Autoplay of every level gives the same lines (the whole pack in one run:
+# with wasm-ld's default stack of 64 KiB it ran past its end and overwrote
+# data, which showed only late in the run), and so do two levels played by
+# the Hint button. It plays on a scratch data
 # folder in the temporary folder, removed at the end: the player's own folder
 # ($HOME's) is never touched.
 mkdir -p "$work/home" "$work/tmp"
-for range in 1-3 40-41 "5-6 --autoplay-hints"; do
+for range in 1-275 "5-6 --autoplay-hints"; do
   env -u XDG_DATA_HOME HOME="$work/home" TMPDIR="$work/tmp" \
     "$SNAKEGRID" --autoplay $range --seed 3 < /dev/null > "$work/autoplay.native" 2>&1 ||
     fail "native autoplay $range exited $?"
