@@ -24,11 +24,7 @@ set(CMAKE_AR ${SNAKEGRID_WASM_AR})
 # message and aborts. Linked with lld-19; the archives are made by llvm-ar
 # (llvm-ar-19, or the llvm package's), which indexes wasm objects.
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
-# The stack: 8 MiB as a desktop thread has (wasm-ld's default of 64 KiB is
-# too small for the solver), placed first in memory, so that running past it
-# traps at address 0 instead of overwriting the program's data.
-set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-fuse-ld=${SNAKEGRID_WASM_LD} -Wl,-z,stack-size=8388608 -Wl,--stack-first")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=${SNAKEGRID_WASM_LD}")
 
 # Nothing of the build machine's libraries: headers come from the target's
 # own folders and from the header-only libraries the build links in by hand.
