@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages that Snake Grid needs, skipping those already
 # installed: `install-deps.sh play` what building and playing the game needs
 # (tools/play.sh), `install-deps.sh test` (the default) that and what the
-# tests, the sanitizer and fuzz stages and the benchmarks need (tools/test.sh).
+# tests, the sanitizer and fuzz stages and the benchmarks need (tools/test.sh),
+# the wasm32-wasi build and node's WASI for the wasm runner's test among them.
 set -euo pipefail
 
 set_name=${1:-test}
@@ -18,6 +19,8 @@ test_packages=(
   xvfb xdotool xauth x11-utils openbox
   clang libclang-rt-14-dev llvm
   desktop-file-utils appstream
+  clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32
+  wasi-libc nodejs
 )
 case $set_name in
   play) packages=("${play_packages[@]}") ;;

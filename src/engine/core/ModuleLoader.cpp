@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Files.h"
 #include "engine/core/ProgramFolder.h"
 
 namespace engine {
@@ -40,13 +41,16 @@ void* ModuleLoader::entryFunction(const std::string& moduleName, const char* sym
 // Takes the first candidate that opens; a file that exists but does not open
 // ends the search, so that a broken module is reported rather than passed by.
 void ModuleLoader::open(Slot& slot, const std::string& moduleName, const char* symbol) const {
+    if (const auto linked = provided_.find(moduleName); linked != provided_.end()) {
+        slot.entry = linked->second;
+        return;
+    }
     std::string tried;
     for (const std::filesystem::path& path : candidates(moduleName)) {
         LoadableModule module(path);
         if (!module.isOpen()) {
             tried += (tried.empty() ? "" : "; ") + module.error();
-            std::error_code ignored;
-            if (path.is_absolute() && std::filesystem::exists(path, ignored)) break;
+            if (path.is_absolute() && Files::exists(path.string())) break;
             continue;
         }
         slot.entry = module.symbol(symbol);
