@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "engine/core/Mutex.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
@@ -18,7 +19,7 @@ namespace {
 // Every tag given to an object, kept for the program's life: a board's
 // thousands of cells share a handful of tags.
 const std::string& sharedTag(std::string tag) {
-    static std::mutex guard;
+    static Mutex guard;
     static std::set<std::string, std::less<>> tags;
     const std::lock_guard lock(guard);
     return *tags.insert(std::move(tag)).first;
