@@ -7,7 +7,7 @@ import { listen, escapeKey } from './input.js';
 import { SoundBoard } from './sound.js';
 import { BrowserStore } from './store.js';
 import { TextPainter } from './text.js';
-import { WasiShim, ProcessExit } from './wasi.js';
+import { WasiShim, ProcessExit, unpackFiles } from './wasi.js';
 
 const page = {
   // Read by tests and the benchmark.
@@ -53,7 +53,7 @@ class Game {
     this.text = new TextPainter();
     this.sound = new SoundBoard();
     this.store = new BrowserStore();
-    this.wasi = new WasiShim((fd, line) => (fd === 1 ? console.log(line) : console.error(line)));
+    this.wasi = null;
     this.encoder = new TextEncoder();
     this.decoder = new TextDecoder();
     this.exports = null;
@@ -127,8 +127,19 @@ class Game {
     };
   }
 
+  // The level pack becomes the read-only folder /levels of the game's files.
+  async loadLevels() {
+    const response = await fetchOrFail('levels.pack');
+    try {
+      return unpackFiles(new Uint8Array(await response.arrayBuffer()));
+    } catch (error) {
+      throw new Error(`${response.url}: ${error.message}`);
+    }
+  }
+
   async load() {
-    const response = await fetchOrFail('snakegrid.wasm');
+    const [levels, response] = await Promise.all([this.loadLevels(), fetchOrFail('snakegrid.wasm')]);
+    this.wasi = new WasiShim((fd, line) => (fd === 1 ? console.log(line) : console.error(line)), { '/levels': levels });
     let module;
     try {
       module = await WebAssembly.compileStreaming(response);
@@ -151,7 +162,7 @@ class Game {
       return call();
     } catch (error) {
       this.stopped = true;
-      this.wasi.flush();
+      this.wasi?.flush();
       if (error instanceof ProcessExit && error.code === 0) {
         showMessage('Snake Grid has ended. Reload the page to play again.', 'note');
       } else {
