@@ -116,6 +116,7 @@ class Game {
       },
       store_set: (key, length, value, valueLength) =>
         this.store.set(this.string(key, length), this.string(value, valueLength)) ? 1 : 0,
+      store_remove: (key, length) => (this.store.remove(this.string(key, length)) ? 1 : 0),
       store_keys: (out, capacity) => this.putString(this.store.keys().join('\n'), out, capacity),
       store_available: () => (this.store.available ? 1 : 0),
       store_problem: (out, capacity) => this.putString(this.store.problem, out, capacity),

@@ -48,6 +48,17 @@ export class BrowserStore {
     }
   }
 
+  remove(key) {
+    if (!this.storage) return false;
+    try {
+      this.storage.removeItem(prefix + key);
+      return true;
+    } catch (error) {
+      this.problem = `removing ${key}: ${error.name}`;
+      return false;
+    }
+  }
+
   // Every key of the game's, without the prefix, in byte order.
   keys() {
     if (!this.storage) return [];

@@ -46,6 +46,7 @@ SNAKEGRID_PAGE_IMPORT(store_get)
 int page_store_get(const char* key, int length, char* out, int capacity);
 SNAKEGRID_PAGE_IMPORT(store_set)
 int page_store_set(const char* key, int length, const char* value, int valueLength);
+SNAKEGRID_PAGE_IMPORT(store_remove) int page_store_remove(const char* key, int length);
 SNAKEGRID_PAGE_IMPORT(store_keys) int page_store_keys(char* out, int capacity);
 SNAKEGRID_PAGE_IMPORT(store_available) int page_store_available();
 SNAKEGRID_PAGE_IMPORT(store_problem) int page_store_problem(char* out, int capacity);
