@@ -184,6 +184,15 @@ class Game {
     return true;
   }
 
+  // A question to the running game (src/web/PageQuery.h), answered as JSON.
+  query(text) {
+    const bytes = this.encoder.encode(text);
+    const buffer = this.exports.sg_query_buffer(bytes.length);
+    new Uint8Array(this.memory.buffer, buffer, bytes.length).set(bytes);
+    const length = this.exports.sg_query();
+    return JSON.parse(this.string(this.exports.sg_query_answer(), length));
+  }
+
   start(autoplay) {
     this.sizeCanvas();
     const [first, last] = autoplay ?? [0, 0];
@@ -296,6 +305,8 @@ async function main() {
   const autoplay = autoplayRange();
   const game = new Game(canvas, drawer);
   page.game = game;
+  page.query = (text) => game.query(text);
+  page.heapBytes = () => game.memory.buffer.byteLength;
   await Promise.all([TextPainter.ready(), game.load()]);
   game.start(autoplay);
 }

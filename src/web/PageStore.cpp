@@ -1,5 +1,6 @@
 #include "web/PageStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -35,10 +36,11 @@ std::optional<int> intOf(const std::string& text) {
 
 std::optional<float> floatOf(const std::string& text) {
     if (text.empty()) return std::nullopt;
+    // NaN and the infinities read back as the game wrote them (the sound
+    // switch reads NaN as muted).
     char* end = nullptr;
-    errno = 0;
     const float value = std::strtof(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    if (*end != '\0') return std::nullopt;
     return value;
 }
 

@@ -141,7 +141,7 @@ void WebGame::present() {
                       shown_.inOrder == layout_.inOrder();
     if (same) return;
     const glm::vec4 backdrop = layout_.backdrop();
-    page_draw_begin(byte(backdrop.r), byte(backdrop.g), byte(backdrop.b));
+    page_draw_begin(byte(backdrop.x), byte(backdrop.y), byte(backdrop.z));
     submit(layout_.board());
     if (layout_.inOrder()) {
         submit(layout_.moving());
