@@ -25,8 +25,8 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 }  // namespace
 
-void DirtyRegion::addChanges(std::span<const DrawList::Item> shown,
-                             std::span<const DrawList::Item> now) {
+void DirtyRegion::addChanges(std::span<const draw::DrawList::Item> shown,
+                             std::span<const draw::DrawList::Item> now) {
     const std::size_t count = std::max(shown.size(), now.size());
     for (std::size_t i = 0; i < count; ++i) {
         const bool wasThere = i < shown.size();
@@ -37,7 +37,7 @@ void DirtyRegion::addChanges(std::span<const DrawList::Item> shown,
     }
 }
 
-void DirtyRegion::add(const DrawList::Box& box) {
+void DirtyRegion::add(const draw::DrawList::Box& box) {
     if (box.empty()) return;
     add(padded(box));
 }
@@ -47,7 +47,7 @@ void DirtyRegion::add(const SDL_Rect& rect) {
     if (SDL_IntersectRect(&rect, &bounds_, &clipped)) insert(clipped);
 }
 
-SDL_Rect DirtyRegion::padded(const DrawList::Box& box) const {
+SDL_Rect DirtyRegion::padded(const draw::DrawList::Box& box) const {
     const auto low = [](float v) {
         return static_cast<int>(std::clamp(std::floor(v), -1e8f, 1e8f)) - margin;
     };
@@ -67,10 +67,10 @@ void DirtyRegion::insert(SDL_Rect rect) {
     while (rects_.size() > maxRects) mergeCheapestPair();
 }
 
-void DirtyRegion::closeOver(std::span<const DrawList::Item> items) {
+void DirtyRegion::closeOver(std::span<const draw::DrawList::Item> items) {
     for (bool grew = true; grew;) {
         grew = false;
-        for (const DrawList::Item& item : items) {
+        for (const draw::DrawList::Item& item : items) {
             if (!item.scaled || item.box.empty()) continue;
             const SDL_Rect thing = padded(item.box);
             if (thing.w <= 0 || thing.h <= 0) continue;

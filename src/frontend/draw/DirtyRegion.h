@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "frontend/draw/DrawList.h"
+#include "draw/DrawList.h"
 
 namespace frontend {
 
@@ -29,11 +29,12 @@ public:
 
     // Adds the old and new box of every item that differs between the two
     // frames (the n-th item of one against the n-th of the other).
-    void addChanges(std::span<const DrawList::Item> shown, std::span<const DrawList::Item> now);
-    void add(const DrawList::Box& box);
+    void addChanges(std::span<const draw::DrawList::Item> shown,
+                    std::span<const draw::DrawList::Item> now);
+    void add(const draw::DrawList::Box& box);
     void add(const SDL_Rect& rect);
     // Grows the rectangles over every scaled picture that reaches into one.
-    void closeOver(std::span<const DrawList::Item> items);
+    void closeOver(std::span<const draw::DrawList::Item> items);
 
     const std::vector<SDL_Rect>& rects() const { return rects_; }
     bool empty() const { return rects_.empty(); }
@@ -42,7 +43,7 @@ public:
     double share() const;
 
 private:
-    SDL_Rect padded(const DrawList::Box& box) const;
+    SDL_Rect padded(const draw::DrawList::Box& box) const;
     void insert(SDL_Rect rect);
     void mergeOverlapping();
     void mergeCheapestPair();

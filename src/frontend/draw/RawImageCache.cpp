@@ -2,10 +2,15 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RawImageDisplay.h"
+#include "frontend/draw/TextureTable.h"
 
 namespace frontend {
 
-RawImageCache::Found RawImageCache::texture(const engine::RawImageDisplay& display) {
+RawImageCache::~RawImageCache() {
+    for (const auto& [display, entry] : entries_) textures_.release(entry.texture);
+}
+
+draw::TextureSource::Picture RawImageCache::texture(const engine::RawImageDisplay& display) {
     const std::size_t bytes =
         static_cast<std::size_t>(display.width) * static_cast<std::size_t>(display.height) * 4;
     if (display.width <= 0 || display.height <= 0 || display.pixels.size() < bytes) return {};
@@ -13,8 +18,9 @@ RawImageCache::Found RawImageCache::texture(const engine::RawImageDisplay& displ
     entry.used = true;
     // A widget freed and another made at the same address must not reuse the texture.
     const bool sameOwner = entry.owner.get() == &display.object();
+    const glm::ivec2 texels{display.width, display.height};
     if (entry.texture && sameOwner && entry.version == display.version) {
-        return {entry.texture.get(), entry.key};
+        return {entry.texture, texels};
     }
     // A new frame of the same size (a playing video) goes into the texture it
     // already has; the new key still marks the frame as changed.
@@ -24,21 +30,27 @@ RawImageCache::Found RawImageCache::texture(const engine::RawImageDisplay& displ
     entry.version = display.version;
     entry.width = display.width;
     entry.height = display.height;
-    if (!sameSize) {
-        entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                              SDL_TEXTUREACCESS_STATIC, display.width,
-                                              display.height));
+    if (sameSize) {
+        entry.texture = textures_.renew(entry.texture);
+    } else {
+        textures_.release(entry.texture);
+        entry.texture = textures_.add(TextureHandle{
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              display.width, display.height)});
     }
-    if (!entry.texture) return {};
-    SDL_UpdateTexture(entry.texture.get(), nullptr, display.pixels.data(), display.width * 4);
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-    entry.key = nextKey_++;
-    return {entry.texture.get(), entry.key};
+    SDL_Texture* texture = textures_.get(entry.texture.id);
+    if (!texture) return {};
+    SDL_UpdateTexture(texture, nullptr, display.pixels.data(), display.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return {entry.texture, texels};
 }
 
 void RawImageCache::endFrame() {
-    std::erase_if(entries_, [](const auto& item) { return !item.second.used; });
+    std::erase_if(entries_, [this](const auto& item) {
+        if (!item.second.used) textures_.release(item.second.texture);
+        return !item.second.used;
+    });
     for (auto& [display, entry] : entries_) entry.used = false;
 }
 

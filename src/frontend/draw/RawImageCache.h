@@ -1,5 +1,5 @@
-// Textures for raw-image widgets (downloaded pictures, video frames),
-// uploaded again only when the widget's pixels change.
+// Textures for raw-image widgets (downloaded pictures, video frames), in the
+// table, uploaded again only when the widget's pixels change.
 #pragma once
 
 #include <SDL.h>
@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "draw/TextureSource.h"
 #include "engine/core/ObjectRef.h"
-#include "frontend/window/SdlHandles.h"
 
 namespace engine {
 class RawImageDisplay;
@@ -16,15 +16,17 @@ class RawImageDisplay;
 
 namespace frontend {
 
+class TextureTable;
+
 class RawImageCache {
 public:
-    explicit RawImageCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    RawImageCache(SDL_Renderer* renderer, TextureTable& textures)
+        : renderer_(renderer), textures_(textures) {}
+    ~RawImageCache();
+    RawImageCache(const RawImageCache&) = delete;
+    RawImageCache& operator=(const RawImageCache&) = delete;
 
-    struct Found {
-        SDL_Texture* texture = nullptr;
-        std::uint64_t key = 0;
-    };
-    Found texture(const engine::RawImageDisplay& display);
+    draw::TextureSource::Picture texture(const engine::RawImageDisplay& display);
     // Drops the textures of widgets that no frame drew since the last call.
     void endFrame();
 
@@ -34,14 +36,13 @@ private:
         unsigned version = 0;
         int width = 0;
         int height = 0;
-        TextureHandle texture;
-        std::uint64_t key = 0;
+        draw::TextureRef texture;
         bool used = false;
     };
 
     SDL_Renderer* renderer_;
+    TextureTable& textures_;
     std::unordered_map<const engine::RawImageDisplay*, Entry> entries_;
-    std::uint64_t nextKey_ = 1;
 };
 
 }  // namespace frontend

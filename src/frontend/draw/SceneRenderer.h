@@ -1,33 +1,27 @@
-// Draws what the runtime's scenes hold onto an SDL renderer, in three parts:
-// the still part (the backdrop, the board, the widgets), drawn once into a
-// cached texture and again only when it changes; the moving part (snakes,
-// cursors, hands, lines), drawn over the copied cache; and an overlay
-// (confetti) above everything. Where a moving thing crosses a widget, the
-// frame is drawn in order instead, so widgets stay on top.
+// Draws the frame that draw::FrameLayout lays out onto an SDL renderer, in
+// three parts: the still part (the backdrop, the board, the widgets), drawn
+// once into a cached texture and again only when it changes; the moving part
+// (snakes, cursors, hands, lines), drawn over the copied cache; and an
+// overlay (confetti) above everything. Where a moving thing crosses a widget,
+// the frame is drawn in order instead, so widgets stay on top.
 //
 // On a target that keeps its pixels between frames (a software window), a
 // frame can also be drawn only where something changed since the last one:
-// drawChanges() compares the moving things with those last drawn and draws
-// just their old and new places (see DirtyRegion).
-//
-// A new drawn thing is one painter called from stillBoard(), moving() or
-// overlay(), depending on whether it moves on its own.
+// drawChanges() compares the things with those last drawn and draws just
+// their old and new places (see DirtyRegion).
 #pragma once
 
 #include <SDL.h>
 
-#include <cstdint>
-#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/ui/Camera.h"
-#include "frontend/draw/BoardPainter.h"
-#include "frontend/draw/DrawList.h"
-#include "frontend/draw/RawImageCache.h"
-#include "frontend/draw/TextCache.h"
+#include "draw/DrawList.h"
+#include "draw/FrameLayout.h"
+#include "frontend/draw/ListSubmitter.h"
+#include "frontend/draw/SdlTextureSource.h"
 #include "frontend/window/SdlHandles.h"
 
 namespace engine {
@@ -38,9 +32,6 @@ class Runtime;
 namespace frontend {
 
 class DirtyRegion;
-class Painter;
-class SceneInventory;
-class WorldView;
 
 class SceneRenderer {
 public:
@@ -73,44 +64,27 @@ public:
     const DrawnArea& drawChanges();
     // True when the last prepared frame shows something that moves with the
     // clock alone (a tutorial hand, confetti, a snake's hit shake).
-    bool animating() const { return animating_; }
+    bool animating() const { return layout_.animating(); }
     // Draws everything again next time (after the window's pixels were lost),
     // asking again for a cache texture the renderer refused.
     void invalidate() {
-        boardKey_ = 0;
-        widgetKey_ = 0;
+        layout_.invalidate();
         shown_.valid = false;
         cached_.valid = false;
         cacheRefused_ = false;
     }
     void setDebugLines(bool shown) {
-        debugLines_ = shown;
+        layout_.setDebugLines(shown);
         invalidate();
     }
-    bool debugLines() const { return debugLines_; }
+    bool debugLines() const { return layout_.debugLines(); }
 
 private:
-    void stillBoard(Painter& painter, const WorldView& view, const SceneInventory& scene);
-    void stillWidgets(Painter& painter, const SceneInventory& scene);
-    void moving(engine::Runtime& runtime, Painter& painter, const WorldView& view,
-                const SceneInventory& scene);
-    void overlay(engine::Runtime& runtime, Painter& painter, const WorldView& view,
-                 const SceneInventory& scene);
-    void debug(engine::Runtime& runtime, Painter& painter, const WorldView& view);
-    void layOutBoard(glm::vec2 screen, const WorldView& view, const SceneInventory& scene);
-    void layOutWidgets(glm::vec2 screen, const SceneInventory& scene);
-    // The texture that every cell of the board is stamped from, drawn again
-    // only for a new cell size; an empty tile where the renderer has no
-    // target textures (the cells are then drawn shape by shape).
-    BoardPainter::CellTile cellTile(const WorldView& view);
-    std::uint64_t boardKeyOf(engine::Runtime& runtime, const SceneInventory& scene) const;
-    std::uint64_t widgetKeyOf(engine::Runtime& runtime, const SceneInventory& scene) const;
-    const SceneInventory& inventory(engine::Runtime& runtime);
-    bool crossesWidgets() const;
     void renderCache();
     bool refreshCache(DirtyRegion& frame);
     void rememberCache();
     SDL_Rect outputRect() const;
+    void useBackdropColour();
     void clear();
     void drawWithin(const SDL_Rect& rect);
     void remember();
@@ -120,54 +94,31 @@ private:
         bool valid = false;
         bool inOrder = false;
         glm::vec4 backdrop{0.0f};
-        std::vector<DrawList::Item> board;
-        std::vector<DrawList::Item> widgets;
-        std::vector<DrawList::Item> moving;
-        std::vector<DrawList::Item> overlay;
+        std::vector<draw::DrawList::Item> board;
+        std::vector<draw::DrawList::Item> widgets;
+        std::vector<draw::DrawList::Item> moving;
+        std::vector<draw::DrawList::Item> overlay;
     };
     // What the cached still part shows.
     struct Cached {
         bool valid = false;
         glm::vec4 backdrop{0.0f};
-        std::vector<DrawList::Item> board;
-        std::vector<DrawList::Item> widgets;
+        std::vector<draw::DrawList::Item> board;
+        std::vector<draw::DrawList::Item> widgets;
     };
 
     SDL_Renderer* renderer_;
     Uint32 cacheFormat_;
-    TextCache text_;
-    RawImageCache rawImages_;
-    DrawList board_;
-    DrawList widgets_;
-    DrawList moving_;
-    DrawList overlay_;
-    std::vector<DrawList::Item> boardItems_;
-    std::vector<DrawList::Item> widgetItems_;
-    std::vector<DrawList::Item> movingItems_;
-    std::vector<DrawList::Item> overlayItems_;
+    SdlTextureSource textures_;
+    draw::FrameLayout layout_;
+    ListSubmitter submitter_;
     Shown shown_;
     Cached cached_;
     DrawnArea drawn_;
     TextureHandle cache_;
-    TextureHandle cellTile_;
-    BoardPainter::CellTile cellTileShown_;
-    float cellTileScale_ = 0.0f;
-    std::uint64_t cellTilesMade_ = 0;
     glm::vec2 cacheSize_{0.0f};
-    glm::vec4 backdrop_ = engine::Camera::defaultBackground;
-    // What the board's and the widgets' lists were laid out from.
-    std::uint64_t boardKey_ = 0;
-    std::uint64_t widgetKey_ = 0;
-    // The scene's drawn things, taken again only when objects came, went or
-    // were switched (the scene's structure counter) or the runtime changed.
-    std::unique_ptr<SceneInventory> inventory_;
-    const engine::Runtime* inventoryOf_ = nullptr;
-    std::uint64_t inventoryStructure_ = 0;
     bool cacheStale_ = true;
     bool cacheRefused_ = false;
-    bool inOrder_ = false;
-    bool animating_ = false;
-    bool debugLines_ = false;
 };
 
 }  // namespace frontend

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "frontend/draw/TextureTable.h"
 
 namespace frontend {
 
@@ -53,9 +54,12 @@ bool joinsEmoji(char32_t code) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, engine::Log& log) : renderer_(renderer), log_(log) {}
+TextCache::TextCache(SDL_Renderer* renderer, TextureTable& textures, engine::Log& log)
+    : renderer_(renderer), textures_(textures), log_(log) {}
 
-TextCache::~TextCache() = default;
+TextCache::~TextCache() {
+    for (const auto& [key, entry] : entries_) textures_.release(entry.texture);
+}
 
 TextCache::Face TextCache::open(const std::vector<std::string>& candidates, int size,
                                 const char* what) {
@@ -128,7 +132,8 @@ TextCache::Entry TextCache::render(const Run& run, int pixelSize, bool bold) {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const float scale = run.emoji ? static_cast<float>(pixelSize) / emojiStrike : 1.0f;
-    return Entry{std::move(texture), glm::vec2(surface->w, surface->h) * scale, nextKey_++, 0};
+    return Entry{textures_.add(std::move(texture)), glm::ivec2(surface->w, surface->h),
+                 glm::vec2(surface->w, surface->h) * scale, 0};
 }
 
 std::string TextCache::keyOf(const Run& run, int pixelSize, bool bold) {
@@ -152,16 +157,17 @@ float TextCache::runWidth(const Run& run, int pixelSize, bool bold) {
     return static_cast<float>(width) * scale;
 }
 
-TextPiece TextCache::piece(const Run& run, int pixelSize, bool bold) {
+TextCache::TextPiece TextCache::piece(const Run& run, int pixelSize, bool bold) {
     const std::string key = keyOf(run, pixelSize, bold);
     auto found = entries_.find(key);
     if (found == entries_.end()) found = entries_.emplace(key, render(run, pixelSize, bold)).first;
     Entry& entry = found->second;
     entry.lastUsed = generation_;
-    return TextPiece{entry.texture.get(), entry.key, entry.size, run.emoji};
+    return TextPiece{entry.texture, entry.texels, entry.size, run.emoji};
 }
 
-std::vector<TextPiece> TextCache::pieces(const std::string& text, int pixelSize, bool bold) {
+std::vector<TextCache::TextPiece> TextCache::pieces(const std::string& text, int pixelSize,
+                                                    bool bold) {
     std::vector<TextPiece> made;
     if (text.empty() || pixelSize <= 0) return made;
     for (const Run& run : splitRuns(text)) {
@@ -178,17 +184,13 @@ float TextCache::measure(const std::string& text, int pixelSize, bool bold) {
     return total;
 }
 
-float TextCache::width(const std::vector<TextPiece>& pieces) {
-    float total = 0.0f;
-    for (const TextPiece& piece : pieces) total += piece.size.x;
-    return total;
-}
-
 void TextCache::endFrame() {
     ++generation_;
     if (generation_ < keepCalls) return;
     std::erase_if(entries_, [this](const auto& item) {
-        return item.second.lastUsed + keepCalls < generation_;
+        const bool unused = item.second.lastUsed + keepCalls < generation_;
+        if (unused) textures_.release(item.second.texture);
+        return unused;
     });
 }
 

@@ -1,5 +1,6 @@
 // Text as textures: SDL_ttf renders each run of a label once (DejaVu Sans for
-// letters, Noto Color Emoji for emoji) and keeps it while it stays in use.
+// letters, Noto Color Emoji for emoji) into a texture of the table and keeps
+// it while it stays in use.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "draw/TextureSource.h"
 #include "frontend/files/MappedFile.h"
 #include "frontend/window/SdlHandles.h"
 
@@ -21,17 +23,13 @@ class Log;
 
 namespace frontend {
 
-// One run of a text, laid out left to right with the others.
-struct TextPiece {
-    SDL_Texture* texture = nullptr;
-    std::uint64_t key = 0;
-    glm::vec2 size{0.0f};
-    bool emoji = false;
-};
+class TextureTable;
 
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, engine::Log& log);
+    using TextPiece = draw::TextureSource::TextPiece;
+
+    TextCache(SDL_Renderer* renderer, TextureTable& textures, engine::Log& log);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -41,7 +39,6 @@ public:
     // The width of those pieces, without drawing them: for text that may have
     // to shrink to fit.
     float measure(const std::string& text, int pixelSize, bool bold);
-    static float width(const std::vector<TextPiece>& pieces);
     // Forgets the textures not asked for over the last several hundred calls.
     // The window calls it once per layout of what it keeps drawing, so the
     // textures a kept layout draws live until it is laid out again.
@@ -49,9 +46,9 @@ public:
 
 private:
     struct Entry {
-        TextureHandle texture;
+        draw::TextureRef texture;
+        glm::ivec2 texels{0};
         glm::vec2 size{0.0f};
-        std::uint64_t key = 0;
         std::uint64_t lastUsed = 0;
     };
     struct Run {
@@ -80,6 +77,7 @@ private:
     Face open(const std::vector<std::string>& candidates, int size, const char* what);
 
     SDL_Renderer* renderer_;
+    TextureTable& textures_;
     engine::Log& log_;
     Face regular_;
     Face bold_;
@@ -89,7 +87,6 @@ private:
     bool emojiTried_ = false;
     std::unordered_map<std::string, Entry> entries_;
     std::uint64_t generation_ = 0;
-    std::uint64_t nextKey_ = 1;
 };
 
 }  // namespace frontend

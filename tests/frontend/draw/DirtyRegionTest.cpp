@@ -12,9 +12,9 @@ namespace {
 constexpr SDL_Rect window{0, 0, 400, 400};
 constexpr int m = DirtyRegion::margin;
 
-DrawList::Item item(float x0, float y0, float x1, float y1, std::uint64_t print = 1,
-                    bool scaled = false) {
-    DrawList::Item made;
+draw::DrawList::Item item(float x0, float y0, float x1, float y1, std::uint64_t print = 1,
+                          bool scaled = false) {
+    draw::DrawList::Item made;
     made.box.min = {x0, y0};
     made.box.max = {x1, y1};
     made.fingerprint = print;
@@ -40,11 +40,11 @@ std::string text(const std::vector<SDL_Rect>& rects) {
 }
 
 TEST(DirtyRegion, HoldsTheOldAndNewPlaceOfWhatChangedOnly) {
-    const std::vector<DrawList::Item> still{item(10, 10, 20, 20), item(300, 300, 310, 310)};
+    const std::vector<draw::DrawList::Item> still{item(10, 10, 20, 20), item(300, 300, 310, 310)};
     const struct {
         const char* name;
-        std::vector<DrawList::Item> shown;
-        std::vector<DrawList::Item> now;
+        std::vector<draw::DrawList::Item> shown;
+        std::vector<draw::DrawList::Item> now;
         std::vector<SDL_Rect> expected;
     } cases[] = {
         {"nothing changed", still, still, {}},
@@ -100,7 +100,7 @@ TEST(DirtyRegion, RectanglesStayDisjointAndFew) {
 // A scaled picture reaching into the region must lie wholly inside it;
 // triangles may be cut.
 TEST(DirtyRegion, GrowsOverPicturesItReachesButNotOverShapes) {
-    const std::vector<DrawList::Item> frame{
+    const std::vector<draw::DrawList::Item> frame{
         item(40, 10, 60, 20),                 // the thing that moved
         item(55, 15, 120, 18, 7, false),      // a shape it overlaps
         item(58, 5, 90, 12, 8, true),         // a picture it overlaps
