@@ -46,11 +46,14 @@ export class Session {
   }
 
   // A new tab on the site with the page's console kept as lines.
-  async page(path = '/', viewport = phone) {
+  // `prepare(page)` runs before the page loads (scripts for new documents,
+  // request interception); `ready: false` leaves waiting for the game to the caller.
+  async page(path = '/', { viewport = phone, prepare, ready = true } = {}) {
     const page = await this.browser.newPage();
     await page.setViewport(viewport);
     const tab = new Tab(page, this);
-    await tab.go(path);
+    if (prepare) await prepare(page);
+    await tab.go(path, { ready });
     return tab;
   }
 
@@ -84,10 +87,16 @@ export class Tab {
     return this.client;
   }
 
-  async go(path) {
+  async go(path, { ready = true } = {}) {
     this.lines.length = 0;
     await this.page.goto(this.session.origin + path, { waitUntil: 'load' });
-    await this.ready();
+    if (ready) await this.ready();
+  }
+
+  // The message the page shows (a fault, or the WebGL2 note), once it shows one.
+  async message(timeout = 10000) {
+    await this.page.waitForFunction(() => !document.getElementById('message').hidden, { timeout });
+    return this.page.evaluate(() => document.getElementById('message').textContent);
   }
 
   async reload() {
