@@ -9,6 +9,7 @@
 #include "app/ScriptReader.h"
 #include "engine/core/BoundedFile.h"
 #include "engine/core/PrintableText.h"
+#include "engine/core/ThrowHandler.h"
 
 namespace app {
 namespace {
@@ -19,16 +20,21 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 // The text of the script at path ("-": standard input), refused past the size cap.
 std::string readScript(const std::string& path) {
     const bool standardInput = path == "-";
-    try {
-        return standardInput ? engine::BoundedFile::readStream(std::cin, InputScript::maxFileSize)
-                             : engine::BoundedFile::read(path, InputScript::maxFileSize);
-    } catch (const engine::FileReadError& error) {
+    const auto unreadable = [&](const engine::FileReadError& error) -> int {
         const std::string name = standardInput ? "standard input" : engine::printableText(path);
         if (error.kind() == engine::FileReadError::Kind::TooLarge) {
             throw ScriptError(name + ": " + error.what());
         }
         throw ScriptError("cannot read " + name + ": " + error.what());
+    };
+    try {
+        const auto uncaught = engine::ThrowHandler::on<engine::FileReadError>(unreadable);
+        return standardInput ? engine::BoundedFile::readStream(std::cin, InputScript::maxFileSize)
+                             : engine::BoundedFile::read(path, InputScript::maxFileSize);
+    } catch (const engine::FileReadError& error) {
+        unreadable(error);
     }
+    return {};
 }
 
 }  // namespace

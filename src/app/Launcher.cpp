@@ -1,7 +1,6 @@
 #include "app/Launcher.h"
 
 #include <chrono>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -13,8 +12,10 @@
 #include "app/RunEnd.h"
 #include "app/UserDataFolder.h"
 #include "app/WindowRunner.h"
+#include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/RuntimeSettings.h"
+#include "engine/core/ThrowHandler.h"
 #include "engine/net/NetworkMode.h"
 #include "engine/store/PreferencesStore.h"
 #include "scenes/GameScenes.h"
@@ -81,11 +82,11 @@ std::unique_ptr<engine::Runtime> Launcher::makeRuntime(const Options& options,
 // Autoplay keeps the player's own progress out of it: unless a data folder
 // is given, it plays on a fresh one that is removed afterwards.
 int Launcher::runAutoplay(Options options) {
-    std::optional<std::filesystem::path> scratch;
+    std::optional<std::string> scratch;
     if (!options.dataDir) {
-        scratch = std::filesystem::temp_directory_path() /
-                  ("snakegrid-autoplay-" + std::to_string(clockSeed()));
-        options.dataDir = scratch->string();
+        scratch = engine::Files::join(engine::Files::temporaryFolder(),
+                                      "snakegrid-autoplay-" + std::to_string(clockSeed()));
+        options.dataDir = *scratch;
     }
     options.scene = StartScene{};
     int status = exitOk;
@@ -100,20 +101,21 @@ int Launcher::runAutoplay(Options options) {
             *runtime, options, [&] { return player.run() ? exitOk : exitFailure; },
             headlessScreenshot(*runtime));
     }
-    if (scratch) {
-        std::error_code ignored;
-        std::filesystem::remove_all(*scratch, ignored);
-    }
+    if (scratch) engine::Files::removeAll(*scratch);
     return status;
 }
 
 int Launcher::runHeadless(const Options& options) {
     std::optional<InputScript> script;
-    try {
-        if (options.scriptPath) script = InputScript::load(*options.scriptPath);
-    } catch (const ScriptError& error) {
+    const auto badScript = [](const ScriptError& error) {
         std::cerr << error.what() << '\n';
         return exitBadInput;
+    };
+    try {
+        const auto uncaught = engine::ThrowHandler::on<ScriptError>(badScript);
+        if (options.scriptPath) script = InputScript::load(*options.scriptPath);
+    } catch (const ScriptError& error) {
+        return badScript(error);
     }
     auto runtime = makeRuntime(options, std::cout);
     HeadlessRunner runner(*runtime, options.fps, options.frames);
@@ -128,11 +130,15 @@ int Launcher::runHeadless(const Options& options) {
 
 int Launcher::main(int argc, const char* const* argv) {
     Options options;
-    try {
-        options = CommandLine::parse(argc, argv);
-    } catch (const CommandLineError& error) {
+    const auto badOption = [](const CommandLineError& error) {
         std::cerr << error.what() << " (see --help)\n";
         return exitBadInput;
+    };
+    try {
+        const auto uncaught = engine::ThrowHandler::on<CommandLineError>(badOption);
+        options = CommandLine::parse(argc, argv);
+    } catch (const CommandLineError& error) {
+        return badOption(error);
     }
     if (options.help) {
         std::cout << CommandLine::usageText();
@@ -142,7 +148,12 @@ int Launcher::main(int argc, const char* const* argv) {
         std::cout << "snakegrid " << version << '\n';
         return exitOk;
     }
+    const auto failed = [](const std::exception& error) {
+        std::cerr << "snakegrid: " << error.what() << '\n';
+        return exitFailure;
+    };
     try {
+        const auto uncaught = engine::ThrowHandler::on<std::exception>(failed);
         if (!options.headless) {
             if (!options.autoplay) return WindowRunner::run(options);
             options.headless = true;  // autoplay always runs headless
@@ -150,8 +161,7 @@ int Launcher::main(int argc, const char* const* argv) {
         if (options.autoplay) return runAutoplay(options);
         return runHeadless(options);
     } catch (const std::exception& error) {
-        std::cerr << "snakegrid: " << error.what() << '\n';
-        return exitFailure;
+        return failed(error);
     }
 }
 

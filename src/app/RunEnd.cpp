@@ -6,33 +6,40 @@
 #include "app/Launcher.h"
 #include "app/StateDump.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/ThrowHandler.h"
 
 namespace app {
 
 int RunEnd::run(engine::Runtime& runtime, const Options& options, const std::function<int()>& play,
                 const ScreenshotWriter& screenshot) {
-    const int status = playGuarded(runtime, play);
-    std::cout.flush();
-    const bool written = writeOutputs(runtime, options, screenshot);
-    return status == Launcher::exitOk && !written ? Launcher::exitFailure : status;
+    const auto end = [&](int status) {
+        std::cout.flush();
+        const bool written = writeOutputs(runtime, options, screenshot);
+        return status == Launcher::exitOk && !written ? Launcher::exitFailure : status;
+    };
+    // Where a throw cannot be caught, the run ends the same way from the throw.
+    const auto uncaught = engine::ThrowHandler::on<std::exception>(
+        [&](const std::exception& error) { return end(failed(runtime, error)); });
+    return end(playGuarded(runtime, play));
 }
 
 int RunEnd::playGuarded(engine::Runtime& runtime, const std::function<int()>& play) {
-    const auto fail = [&](const std::exception& error, int status) {
-        runtime.log().error(error.what());
-        std::cerr << "snakegrid: " << error.what() << '\n';
-        return status;
-    };
     try {
         return play();
-    } catch (const ScriptError& error) {
+    } catch (const std::exception& error) {
+        return failed(runtime, error);
+    }
+}
+
+int RunEnd::failed(engine::Runtime& runtime, const std::exception& error) {
+    if (dynamic_cast<const ScriptError*>(&error)) {
         std::cerr << error.what() << '\n';
         return Launcher::exitBadInput;
-    } catch (const engine::SceneBuildError& error) {
-        return fail(error, Launcher::exitBadInput);
-    } catch (const std::exception& error) {
-        return fail(error, Launcher::exitFailure);
     }
+    runtime.log().error(error.what());
+    std::cerr << "snakegrid: " << error.what() << '\n';
+    const bool badLevel = dynamic_cast<const engine::SceneBuildError*>(&error) != nullptr;
+    return badLevel ? Launcher::exitBadInput : Launcher::exitFailure;
 }
 
 // Both are written even when the first fails.

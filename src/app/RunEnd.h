@@ -3,6 +3,7 @@
 // screenshot and the state dump the options ask for are written.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
 
 private:
     static int playGuarded(engine::Runtime& runtime, const std::function<int()>& play);
+    // The status of a run stopped by `error`, its message written.
+    static int failed(engine::Runtime& runtime, const std::exception& error);
     static bool writeOutputs(engine::Runtime& runtime, const Options& options,
                              const ScreenshotWriter& screenshot);
 };

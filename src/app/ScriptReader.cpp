@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/NumberReader.h"
 #include "engine/core/PrintableText.h"
 #include "engine/input/Input.h"
 
@@ -96,7 +97,7 @@ template <typename Number>
 std::optional<Number> numberOf(std::string_view text) {
     Number value{};
     const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const auto [stop, error] = engine::readNumber(text.data(), end, value);
     if (error != std::errc() || stop != end) return std::nullopt;
     if constexpr (std::is_floating_point_v<Number>) {
         if (!std::isfinite(value)) return std::nullopt;

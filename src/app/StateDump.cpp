@@ -3,11 +3,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
+#include <string>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/NumberReader.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -23,7 +25,7 @@ using Json = nlohmann::ordered_json;
 // The double nearest to `text`, which the library prints back as that text.
 Json numberFrom(const char* first, const char* last) {
     double number = 0.0;
-    std::from_chars(first, last, number);
+    engine::readNumber(first, last, number);
     return number;
 }
 
@@ -106,10 +108,11 @@ std::string StateDump::text(engine::Runtime& runtime) {
 }
 
 bool StateDump::write(engine::Runtime& runtime, const std::string& path) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
-    file << text(runtime) << '\n';
-    return static_cast<bool>(file.flush());
+    const std::string whole = text(runtime) + '\n';
+    const bool written = std::fwrite(whole.data(), 1, whole.size(), file) == whole.size();
+    return std::fclose(file) == 0 && written;
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/NumberReader.h"
+
 namespace levels {
 
 namespace {
@@ -41,7 +43,7 @@ std::optional<std::int64_t> Arguments::number(const std::string& name, std::int6
     if (!word) return std::nullopt;
     std::int64_t value = 0;
     const char* end = word->data() + word->size();
-    const auto [stop, error] = std::from_chars(word->data(), end, value);
+    const auto [stop, error] = engine::readNumber(word->data(), end, value);
     if (word->empty() || error != std::errc() || stop != end) {
         bad("--" + name + ": '" + *word + "' is not a whole number");
     }
@@ -57,7 +59,7 @@ std::optional<double> Arguments::fraction(const std::string& name, double low, d
     if (!word) return std::nullopt;
     double value = 0;
     const char* end = word->data() + word->size();
-    const auto [stop, error] = std::from_chars(word->data(), end, value);
+    const auto [stop, error] = engine::readNumber(word->data(), end, value);
     if (word->empty() || error != std::errc() || stop != end || !(value >= low && value <= high)) {
         std::ostringstream text;
         text << "--" << name << ": '" << *word << "' is not a number in " << low << ".." << high;

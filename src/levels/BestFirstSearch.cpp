@@ -16,7 +16,7 @@ constexpr std::size_t reservedStates = std::size_t{1} << 24;
 }  // namespace
 
 BestFirstSearch::BestFirstSearch(const SearchSpace& space, std::size_t stateLimit,
-                                 std::stop_token stop)
+                                 engine::StopToken stop)
     : space(space),
       stateLimit(std::max<std::size_t>(stateLimit, 1)),
       stop(std::move(stop)),

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <stop_token>
 #include <vector>
 
+#include "engine/core/StopToken.h"
 #include "levels/PageAllocator.h"
 #include "levels/SearchSpace.h"
 #include "levels/Side.h"
@@ -24,7 +24,7 @@ public:
     enum class Outcome { Solved, Unsolvable, GaveUp };
 
     // A stop asked for through `stop` ends the run as if the limit were reached.
-    BestFirstSearch(const SearchSpace& space, std::size_t stateLimit, std::stop_token stop = {});
+    BestFirstSearch(const SearchSpace& space, std::size_t stateLimit, engine::StopToken stop = {});
 
     Outcome run();
     // The moves from the start to the winning position, after a Solved run.
@@ -61,7 +61,7 @@ private:
 
     const SearchSpace& space;
     std::size_t stateLimit;
-    std::stop_token stop;
+    engine::StopToken stop;
     StateTable table;
     SoloSteps solo;
     std::vector<Node, PageAllocator<Node>> nodes;

@@ -43,7 +43,7 @@ bool HintSolver::lostByGroup(const Level& level, std::size_t& states) {
     return false;
 }
 
-SolveResult HintSolver::solve(const Level& level, std::stop_token stop) const {
+SolveResult HintSolver::solve(const Level& level, engine::StopToken stop) const {
     std::size_t states = 0;
     if (lostByGroup(level, states)) {
         SolveResult lost;

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstddef>
-#include <stop_token>
 
+#include "engine/core/StopToken.h"
 #include "levels/Level.h"
 #include "levels/SolveResult.h"
 
@@ -20,7 +20,7 @@ public:
 
     explicit HintSolver(std::size_t stateLimit);
 
-    SolveResult solve(const Level& level, std::stop_token stop = {}) const;
+    SolveResult solve(const Level& level, engine::StopToken stop = {}) const;
     // True when some of the level's snakes, the others taken off the board,
     // cannot all get out: with more snakes in the way neither can they.
     static bool lostByGroup(const Level& level, std::size_t& states);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/BoundedFile.h"
+#include "engine/core/ThrowHandler.h"
 #include "levels/LevelError.h"
 #include "levels/LevelParser.h"
 
@@ -14,11 +15,15 @@ Level LevelReader::parse(std::string_view text, std::string fileName) {
 
 Level LevelReader::readFile(const std::string& path) {
     std::string text;
-    try {
-        text = engine::BoundedFile::read(path, maxFileSize);
-    } catch (const engine::FileReadError& error) {
+    const auto unreadable = [&](const engine::FileReadError& error) -> int {
         const bool tooLarge = error.kind() == engine::FileReadError::Kind::TooLarge;
         throw LevelError(path, (tooLarge ? "" : "cannot read: ") + std::string(error.what()));
+    };
+    try {
+        const auto uncaught = engine::ThrowHandler::on<engine::FileReadError>(unreadable);
+        text = engine::BoundedFile::read(path, maxFileSize);
+    } catch (const engine::FileReadError& error) {
+        unreadable(error);
     }
     return parse(text, path);
 }

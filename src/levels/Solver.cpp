@@ -27,7 +27,7 @@ SolveResult Solver::solve(const Level& level) const {
     return solve(level, {});
 }
 
-SolveResult Solver::solve(const Level& level, std::stop_token stop) const {
+SolveResult Solver::solve(const Level& level, engine::StopToken stop) const {
     const SearchSpace space(level);
     BestFirstSearch search(space, stateLimit, std::move(stop));
     SolveResult result;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstddef>
-#include <stop_token>
 
+#include "engine/core/StopToken.h"
 #include "levels/Level.h"
 #include "levels/SolveResult.h"
 
@@ -20,7 +20,7 @@ public:
     SolveResult solve(const Level& level) const;
     // As solve(level); a stop asked for through `stop` ends the search at once,
     // reported as if it had reached its limit.
-    SolveResult solve(const Level& level, std::stop_token stop) const;
+    SolveResult solve(const Level& level, engine::StopToken stop) const;
 
 private:
     std::size_t stateLimit;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/core/NumberReader.h"
 #include "engine/core/PrintableText.h"
 #include "engine/core/Utf8Sequence.h"
 #include "levels/LevelError.h"
@@ -27,7 +28,7 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
 
 bool parseInt(std::string_view text, int& value) {
     if (text.empty() || text.front() == '+') return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = engine::readNumber(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
 }
 
@@ -133,7 +134,7 @@ float WordLine::distance(std::size_t index, std::string_view context) const {
     const bool wellFormed = digitsOnly(text.substr(0, point)) &&
                             (point == std::string_view::npos || digitsOnly(text.substr(point + 1)));
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = engine::readNumber(text.data(), text.data() + text.size(), value);
     if (!wellFormed || error != std::errc() || end != text.data() + text.size()) {
         fail(index, std::string(context) + ": " + quoted(text) + " is not a distance");
     }

@@ -163,7 +163,7 @@ void HintGiver::showHint() {
     }
     auto shared = std::make_shared<levels::SolveResult>();
     task_ =
-        std::make_unique<engine::BackgroundTask>([shared, position = *now](std::stop_token stop) {
+        std::make_unique<engine::BackgroundTask>([shared, position = *now](engine::StopToken stop) {
             *shared = levels::HintSolver(searchStateLimit).solve(position, std::move(stop));
         });
     startRoutine(awaitSearch(shared, std::move(snakeOf), *now));

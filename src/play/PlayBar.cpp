@@ -42,7 +42,7 @@ void PlayBar::setUp() {
     }
     auto shared = std::make_shared<levels::SolveResult>();
     parTask_ =
-        std::make_unique<engine::BackgroundTask>([shared, whole = level](std::stop_token stop) {
+        std::make_unique<engine::BackgroundTask>([shared, whole = level](engine::StopToken stop) {
             *shared = levels::Solver().solve(whole, std::move(stop));
         });
     parResult_ = shared;

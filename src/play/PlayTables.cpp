@@ -1,6 +1,5 @@
 #include "play/PlayTables.h"
 
-#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -11,7 +10,8 @@ namespace {
 
 struct OpenTable {
     const engine::Runtime* runtime = nullptr;
-    std::filesystem::path file;
+    const engine::PreferencesStore* store = nullptr;
+    std::string location;
     std::unique_ptr<engine::RecordTable> table;
 };
 
@@ -28,19 +28,21 @@ engine::RecordTable& cards(engine::Runtime& runtime) {
 
 }  // namespace
 
-// Keys run from 1 to maxKey. The tables live in the preferences file, which
-// the store has checked (and moved aside if damaged) before any table opens.
+// Keys run from 1 to maxKey. A table is opened again for another runtime or
+// another store.
 engine::RecordTable& PlayTables::table(engine::Runtime& runtime, const std::string& name,
                                        const std::vector<engine::RecordColumn>& columns,
                                        int maxKey) {
     OpenTable& entry = openTables()[name];
-    const std::filesystem::path& file = runtime.prefs().filePath();
-    if (!entry.table || entry.runtime != &runtime || entry.file != file) {
+    engine::PreferencesStore& store = runtime.prefs();
+    const std::string location = store.location();
+    if (!entry.table || entry.runtime != &runtime || entry.store != &store ||
+        entry.location != location) {
         entry.table.reset();
-        entry.table =
-            std::make_unique<engine::RecordTable>(file, name, columns, 1, maxKey, runtime.log());
+        entry.table = store.openTable(name, columns, 1, maxKey);
         entry.runtime = &runtime;
-        entry.file = file;
+        entry.store = &store;
+        entry.location = location;
     }
     // Each use of a table is a chance to write what an earlier refusal left.
     entry.table->retry();

@@ -2,11 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 
 #include "board/SnakeSelectionCheck.h"
+#include "engine/core/Files.h"
 #include "engine/core/ProgramFolder.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/ThrowHandler.h"
 #include "flow/LevelManager.h"
 #include "flow/UImanager.h"
 #include "levels/LevelError.h"
@@ -47,13 +48,17 @@ void GameScenes::registerAll(engine::Runtime& runtime, const std::string& levels
         const std::string next =
             index < levels::LevelPack::size ? levelFile(levelsFolder, index + 1) : std::string();
         list.add(index, "Level " + std::to_string(index), [path, next](engine::Scene& scene) {
+            const auto broken = [](const levels::LevelError& error) -> int {
+                throw engine::SceneBuildError(error.what());
+            };
             try {
+                const auto uncaught = engine::ThrowHandler::on<levels::LevelError>(broken);
                 const levels::Level level = levels::LevelReader::readFile(path);
-                const bool lastOfFolder = !next.empty() && !std::filesystem::exists(next);
+                const bool lastOfFolder = !next.empty() && !engine::Files::exists(next);
                 LevelSceneBuilder(scene, level, lastOfFolder).build();
                 MenuKeysBuilder::build(scene);
             } catch (const levels::LevelError& error) {
-                throw engine::SceneBuildError(error.what());
+                broken(error);
             }
         });
     }
@@ -91,8 +96,7 @@ void GameScenes::registerStatics(engine::StaticsRegistry& statics) {
 std::string GameScenes::defaultLevelsFolder() {
     const std::filesystem::path installed =
         engine::ProgramFolder::resolve(SNAKEGRID_INSTALLED_LEVELS_DIR);
-    std::error_code error;
-    if (!installed.empty() && std::filesystem::is_directory(installed, error)) {
+    if (!installed.empty() && engine::Files::isDirectory(installed.string())) {
         return installed.string();
     }
     return SNAKEGRID_LEVELS_DIR;

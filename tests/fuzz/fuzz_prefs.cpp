@@ -7,17 +7,17 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/store/PreferencesStore.h"
+#include "engine/store/SqlitePreferencesStore.h"
 #include "fuzz/FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::FuzzFolder folder("prefs");
     const std::filesystem::path& dataFolder = folder.fresh();
-    std::ofstream(dataFolder / engine::PreferencesStore::fileName, std::ios::binary)
+    std::ofstream(dataFolder / engine::SqlitePreferencesStore::fileName, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     engine::Log log;
     for (int run = 0; run < 2; ++run) {
-        engine::PreferencesStore store(dataFolder, log);
+        engine::SqlitePreferencesStore store(dataFolder, log);
         store.getInt("Level");
         store.getFloat("Effects");
         const int level = store.getInt("Level");

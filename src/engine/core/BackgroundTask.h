@@ -4,20 +4,23 @@
 // background tasks of the thread that starts it (the frame loop's), and its
 // completion is delivered by the runtime's poll in a frame. Work that takes a
 // stop token is asked to stop when its task is destroyed, so that dropping a
-// task (leaving a scene) need not wait for work nobody will read.
+// task (leaving a scene) need not wait for work nobody will read. Where there
+// are no threads (wasm32-wasi) the work runs on the frame loop instead, whole,
+// at the first poll after it was started: the same result, only later.
 #pragma once
 
 #include <chrono>
 #include <functional>
-#include <future>
-#include <stop_token>
+#include <memory>
+
+#include "engine/core/StopToken.h"
 
 namespace engine {
 
 class BackgroundTask {
 public:
     explicit BackgroundTask(std::function<void()> work);
-    explicit BackgroundTask(std::function<void(std::stop_token)> work);
+    explicit BackgroundTask(std::function<void(StopToken)> work);
     // Asks the work to stop, then waits for it to end.
     ~BackgroundTask();
     BackgroundTask(const BackgroundTask&) = delete;
@@ -28,12 +31,15 @@ public:
 
 private:
     friend class BackgroundTasks;
+    // How the work runs: on a worker thread (core/desktop) or on the frame
+    // loop (core/wasm).
+    class Work;
 
     bool finished() const;
     bool finishBy(std::chrono::steady_clock::time_point deadline) const;
 
-    std::stop_source stop_;
-    std::future<void> future_;
+    StopSource stop_;
+    std::unique_ptr<Work> work_;
     bool delivered_ = false;
     // Went past the lockstep bound: no frame waits for it any more.
     bool overran_ = false;

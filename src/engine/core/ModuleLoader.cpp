@@ -1,7 +1,9 @@
 #include "engine/core/ModuleLoader.h"
 
 #include <algorithm>
+#include <mutex>
 
+#include "engine/core/Files.h"
 #include "engine/core/ProgramFolder.h"
 
 namespace engine {
@@ -45,8 +47,7 @@ void ModuleLoader::open(Slot& slot, const std::string& moduleName, const char* s
         LoadableModule module(path);
         if (!module.isOpen()) {
             tried += (tried.empty() ? "" : "; ") + module.error();
-            std::error_code ignored;
-            if (path.is_absolute() && std::filesystem::exists(path, ignored)) break;
+            if (path.is_absolute() && Files::exists(path.string())) break;
             continue;
         }
         slot.entry = module.symbol(symbol);

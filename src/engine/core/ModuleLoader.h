@@ -11,12 +11,12 @@
 
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/LoadableModule.h"
+#include "engine/core/Mutex.h"
 
 namespace engine {
 
@@ -52,7 +52,7 @@ private:
     void open(Slot& slot, const std::string& moduleName, const char* symbol) const;
 
     std::filesystem::path folder_;
-    std::mutex mutex_;
+    Mutex mutex_;
     std::map<std::string, Slot, std::less<>> slots_;
 };
 

@@ -66,8 +66,13 @@ PreferencesStore& Runtime::prefs() {
 }
 
 void Runtime::openPreferences(const std::string& dataFolder) {
+    usePreferences(dataFolder, PreferencesStore::openFolder(dataFolder, log_));
+}
+
+void Runtime::usePreferences(const std::string& dataFolder,
+                             std::unique_ptr<PreferencesStore> store) {
     *dataFolder_ = DataFolder(dataFolder);
-    prefs_ = std::make_unique<PreferencesStore>(dataFolder, log_);
+    prefs_ = std::move(store);
 }
 
 bool Runtime::openAddress(std::string_view address) {

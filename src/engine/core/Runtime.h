@@ -82,9 +82,11 @@ public:
     PointerRouter& pointer() { return *pointer_; }
     // The engine's modules (video, downloads), each opened on first use.
     ModuleLoader& modules() { return *modules_; }
-    // The preferences store; opened by openPreferences before the first frame.
+    // The preferences store; opened by openPreferences (the platform's store
+    // for the folder) or given by usePreferences before the first frame.
     PreferencesStore& prefs();
     void openPreferences(const std::string& dataFolder);
+    void usePreferences(const std::string& dataFolder, std::unique_ptr<PreferencesStore> store);
     // Calls a method of the host activity by name (traced as "host METHOD").
     void callHost(std::string_view method);
     // Web downloads, polled once per frame before the routines run (in

@@ -4,17 +4,15 @@
 // a few ready and waits while they are not taken. Sound is not decoded. A
 // frame loop in lockstep waits for the worker instead of taking what happens
 // to be ready. Without the video module every video fails (error() says why).
+// Where there are no threads (wasm32-wasi) the frame loop decodes instead, as
+// far as each call needs: the same frames, only decoded later.
 #pragma once
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/media/VideoFrame.h"
@@ -50,24 +48,11 @@ public:
     std::optional<VideoFrame> takeDue(double seconds, Clock::time_point deadline = {});
 
 private:
-    void run();
-    // False once the decoder is being closed.
-    bool push(VideoFrame frame);
-    void fail(std::string why);
-
-    ModuleLoader& modules_;
-    std::vector<std::uint8_t> file_;
-    bool loop_;
-    int maxSide_;
-    mutable std::mutex mutex_;
-    std::condition_variable space_;
-    std::condition_variable progress_;
-    std::deque<VideoFrame> frames_;
-    std::string error_;
-    bool ready_ = false;
-    bool ended_ = false;
-    std::atomic<bool> stopping_{false};
-    std::thread worker_;
+    // The decoding and what it hands the frame loop: a worker thread and its
+    // locks natively (media/VideoDecoder.cpp), the frame loop's own steps in
+    // the wasm build (media/wasm/VideoDecoder.cpp).
+    struct Work;
+    std::unique_ptr<Work> work_;
 };
 
 }  // namespace engine

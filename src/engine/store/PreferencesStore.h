@@ -1,27 +1,25 @@
-// Integers and floats by key, kept in one SQLite file (prefs.sqlite, WAL journal) in
-// the data folder; a damaged file is moved aside, and changes the disk refuses wait
-// in memory and are written at the next change the disk accepts.
+// What the game keeps between runs: integers and floats by key, and record
+// tables beside them. The desktop keeps them in SQLite (SqlitePreferencesStore),
+// the wasm build in memory (MemoryPreferencesStore) unless its host gives a store
+// of its own (the page's, on the browser's storage): Runtime::usePreferences.
 #pragma once
 
-#include <filesystem>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "engine/store/SqliteConnection.h"
+#include "engine/store/RecordTable.h"
 
 namespace engine {
 
 class Log;
 
 // The values stored under one key. An int and a float under the same key are
-// separate values: the table keys its rows by (key, type).
+// separate values.
 struct PreferenceEntry {
     std::string key;
     std::optional<int> intValue;
@@ -30,89 +28,35 @@ struct PreferenceEntry {
 
 class PreferencesStore {
 public:
-    static constexpr std::string_view fileName = "prefs.sqlite";
+    // The platform's store for the data folder: SqlitePreferencesStore on the
+    // desktop, MemoryPreferencesStore in the wasm build.
+    static std::unique_ptr<PreferencesStore> openFolder(const std::string& dataFolder, Log& log);
 
-    // Opens (or creates) dataFolder/prefs.sqlite, creating the folder if missing.
-    // Problems are logged as one warning; the store then still works, from
-    // memory until the file can be written.
-    PreferencesStore(const std::filesystem::path& dataFolder, Log& log);
-    // Tries once more to write what is still pending.
-    ~PreferencesStore();
-    PreferencesStore(const PreferencesStore&) = delete;
-    PreferencesStore& operator=(const PreferencesStore&) = delete;
+    virtual ~PreferencesStore() = default;
 
-    // Absent keys read as 0 and 0.0. Every set is committed before it returns;
-    // one that cannot be stays pending in memory and goes with the next change
-    // that reaches the file.
-    int getInt(std::string_view key);
-    void setInt(std::string_view key, int value);
-    float getFloat(std::string_view key);
-    void setFloat(std::string_view key, float value);
-    // Sets every pair in one transaction, in the order given: whatever stops
-    // the run, the file holds all of the new values or none of them.
-    void setInts(std::initializer_list<std::pair<std::string_view, int>> values);
+    // Absent keys read as 0 and 0.0. A set is kept before it returns; one the
+    // storage refuses stays in memory, is read back from there, and goes with
+    // the next change the storage takes. Problems are logged as warnings, and
+    // the game goes on playing.
+    virtual int getInt(std::string_view key) = 0;
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual float getFloat(std::string_view key) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    // Sets every pair, in the order given, all or none of them.
+    virtual void setInts(std::initializer_list<std::pair<std::string_view, int>> values) = 0;
     // Every stored key in byte order of the key.
-    std::vector<PreferenceEntry> entries();
-
-    // False while changes are not reaching the file: from a launch without a
-    // writable file or a failed write until a write succeeds.
-    bool saving() const { return saving_; }
-    const std::filesystem::path& filePath() const { return filePath_; }
-
-private:
-    enum class ValueType { Int, Float };
-    struct OpenFailure {
-        bool fileAtFault = false;
-        std::string problem;
-    };
-    struct StoredValue {
-        bool found = false;
-        double number = 0.0;
-    };
-    using Statement = SqliteConnection::Statement;
-
-    std::optional<OpenFailure> open();
-    std::optional<OpenFailure> checkIntegrity();
-    std::optional<OpenFailure> checkLayout(bool& hasTable);
-    std::optional<OpenFailure> prepareStatements();
-    // Opens the file again during the run; a damaged one is moved aside.
-    std::optional<std::string> reconnect();
-    void recoverFromDamage(const std::string& problem);
-    std::optional<OpenFailure> moveAsideAndOpen(const std::string& problem,
-                                                std::filesystem::path& movedTo);
-    void close();
-    void loadIntoMemory();
-    // Reads the values of a file that cannot be opened for writing; true when
-    // they are now in memory.
-    bool loadReadOnlyCopy();
-    void warn(const std::string& text);
-
-    StoredValue read(std::string_view key, ValueType type);
-    void write(std::string_view key, ValueType type, double number);
-    // Writes every pending value in one transaction, opening the file first
-    // if needed; true when nothing is pending any more.
-    bool flush();
-    // Empty on success, else the problem.
-    std::string writePending();
-    bool upsert(const std::string& key, ValueType type, double number);
-    void notSaving(const std::string& problem);
-    void writeToMemory(std::string_view key, ValueType type, double number);
-    StoredValue readFromMemory(std::string_view key, ValueType type) const;
-    // Leaves `problem` empty on success.
-    std::vector<PreferenceEntry> readAll(std::string& problem);
-
-    Log& log_;
-    std::filesystem::path folder_;
-    std::filesystem::path filePath_;
-    SqliteConnection database_;
-    Statement select_;
-    Statement upsert_;
-    Statement selectAll_;
-    // Every value known to this run: read from the file or set.
-    std::map<std::string, PreferenceEntry, std::less<>> memory_;
-    // Values set but not yet in the file.
-    std::set<std::pair<std::string, ValueType>, std::less<>> pending_;
-    bool saving_ = true;
+    virtual std::vector<PreferenceEntry> entries() = 0;
+    // False while changes are not reaching the storage.
+    virtual bool saving() const = 0;
+    // Where the values are kept (a file's path; empty in memory): a table opened
+    // for another location belongs to another store.
+    virtual std::string location() const = 0;
+    // A record table kept with these preferences: `table` and the column names
+    // are the game's own identifiers (letters, digits, underscores), keys run
+    // from minKey to maxKey and each value within its column's bounds.
+    virtual std::unique_ptr<RecordTable> openTable(const std::string& table,
+                                                   const std::vector<RecordColumn>& columns,
+                                                   int minKey, int maxKey) = 0;
 };
 
 }  // namespace engine

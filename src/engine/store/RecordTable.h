@@ -1,21 +1,15 @@
-// A table of integer records keyed by an integer, kept in an SQLite file
-// beside the preferences (its own table in the same file, WAL journal, every
-// write committed before it returns). Records the file refuses wait in memory
-// and are written at the next change the file accepts.
+// A table of integer records keyed by an integer, kept with the preferences
+// (PreferencesStore::openTable): the level records, the cards seen. Every
+// change is kept before it returns; one the storage refuses waits in memory
+// and goes with the next change it takes.
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/store/SqliteConnection.h"
-
 namespace engine {
-
-class Log;
 
 // A column of a record table and the values a stored record may hold in it.
 struct RecordColumn {
@@ -26,50 +20,24 @@ struct RecordColumn {
 
 class RecordTable {
 public:
-    // `table` and the column names are names of the game's own (letters, digits
-    // and underscores); an empty `file` keeps the records in memory. A stored
-    // record with its key or a value out of range is left out, with one warning.
-    RecordTable(const std::filesystem::path& file, std::string table,
-                std::vector<RecordColumn> columns, int minKey, int maxKey, Log& log);
-    ~RecordTable();
-    RecordTable(const RecordTable&) = delete;
-    RecordTable& operator=(const RecordTable&) = delete;
+    virtual ~RecordTable() = default;
 
-    std::optional<std::vector<int>> get(int key);
-    void put(int key, const std::vector<int>& values);
-    void remove(int key);
-    std::map<int, std::vector<int>> all();
-    // Tries the file again with what is pending, if anything.
-    void retry() { flush(); }
-    // False while changes are not reaching the file.
-    bool saving() const { return saving_; }
+    // The record under `key`; nothing when there is none or it is out of range.
+    virtual std::optional<std::vector<int>> get(int key) = 0;
+    // A record of another number of values than the table has columns is ignored.
+    virtual void put(int key, const std::vector<int>& values) = 0;
+    virtual void remove(int key) = 0;
+    virtual std::map<int, std::vector<int>> all() = 0;
+    // Tries the storage again with what is pending, if anything.
+    virtual void retry() = 0;
+    // False while changes are not reaching the storage.
+    virtual bool saving() const = 0;
 
-private:
-    bool connect(std::string& problem);
-    void loadReadOnlyCopy();
-    bool setUpTable();
-    std::string selectSql() const;
-    std::optional<std::vector<int>> rowValues(sqlite3_stmt* statement, int key);
-    bool readFile(std::map<int, std::vector<int>>& rows);
-    void flush();
-    bool writePending();
-    bool valid(int key, const std::vector<int>& values) const;
-    void warn(const std::string& text);
-
-    std::filesystem::path file_;
-    std::string table_;
-    std::vector<RecordColumn> columns_;
-    int minKey_;
-    int maxKey_;
-    Log& log_;
-    SqliteConnection database_;
-    // Every record known to this run; pending keys are newer than the file
-    // (a pending key missing here is a removal).
-    std::map<int, std::vector<int>> memory_;
-    std::set<int> pending_;
-    bool saving_ = true;
-    bool warnedOutOfRange_ = false;
-    bool closing_ = false;
+protected:
+    // Throws std::invalid_argument unless the table and every column have a
+    // plain identifier for a name (letters, digits, underscores), and there is
+    // at least one column: the names may go into SQL text.
+    static void checkNames(const std::string& table, const std::vector<RecordColumn>& columns);
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/store/PreferencesStore.h"
+#include "engine/store/SqlitePreferencesStore.h"
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -26,7 +26,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
-#include "engine/store/RecordTable.h"
+#include "engine/store/SqliteRecordTable.h"
 #include "support/CommitCounter.h"
 #include "support/FailingDisk.h"
 #include "support/LogLines.h"
@@ -126,7 +126,7 @@ protected:
 
 TEST_F(PreferencesStoreTest, FreshFolderIsCreatedAndEveryKeyReadsAsZero) {
     folder = root / "not" / "there" / "yet";
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     EXPECT_EQ(store.getInt("Level"), 0);
     EXPECT_EQ(store.getInt("lastplayedlevel"), 0);
     EXPECT_EQ(store.getFloat("Effects"), 0.0f);
@@ -141,7 +141,7 @@ TEST_F(PreferencesStoreTest, ValuesReadBackAfterReopeningTheFile) {
     const std::vector<float> floats = {0.0f,    1.0f,   0.1f,     -2.5f,    1e-45f,
                                        3.4e38f, 20.55f, INFINITY, -INFINITY};
     {
-        PreferencesStore store(folder, log);
+        SqlitePreferencesStore store(folder, log);
         for (std::size_t i = 0; i < ints.size(); ++i) {
             store.setInt("int" + std::to_string(i), 12345);
             store.setInt("int" + std::to_string(i), ints[i]);
@@ -151,7 +151,7 @@ TEST_F(PreferencesStoreTest, ValuesReadBackAfterReopeningTheFile) {
         }
         store.setFloat("nan", NAN);
     }
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     for (std::size_t i = 0; i < ints.size(); ++i) {
         EXPECT_EQ(store.getInt("int" + std::to_string(i)), ints[i]) << i;
     }
@@ -163,7 +163,7 @@ TEST_F(PreferencesStoreTest, ValuesReadBackAfterReopeningTheFile) {
 }
 
 TEST_F(PreferencesStoreTest, IntAndFloatUnderOneKeyAreSeparateValues) {
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     store.setInt("Effects", 7);
     EXPECT_EQ(store.getFloat("Effects"), 0.0f);
     store.setFloat("Effects", 1.0f);
@@ -192,12 +192,12 @@ TEST_F(PreferencesStoreTest, KeysAreExactStringsNeverSql) {
         "line\nbreak",
     };
     {
-        PreferencesStore store(folder, log);
+        SqlitePreferencesStore store(folder, log);
         for (std::size_t i = 0; i < keys.size(); ++i) {
             store.setInt(keys[i], static_cast<int>(i) + 100);
         }
     }
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         EXPECT_EQ(store.getInt(keys[i]), static_cast<int>(i) + 100) << keys[i];
         EXPECT_EQ(store.getFloat(keys[i]), 0.0f) << keys[i];
@@ -208,7 +208,7 @@ TEST_F(PreferencesStoreTest, KeysAreExactStringsNeverSql) {
 }
 
 TEST_F(PreferencesStoreTest, EntriesListEveryKeyInByteOrderWithItsTypes) {
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     store.setInt("lastplayedlevel", 3);
     store.setFloat("Effects", 1.0f);
     store.setInt("Level", 4);
@@ -245,7 +245,7 @@ TEST(PreferencesStoreChild, Run) {
     }
     Log log;
     log.setKeepLines(true);
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     if (mode == "fullDisk") {
         const bool kept = store.getInt("Level") == 4 && store.getFloat("Effects") == 1.0f &&
                           !store.saving() && log.lines().size() == 1;
@@ -255,8 +255,8 @@ TEST(PreferencesStoreChild, Run) {
     if (mode.rfind("loop", 0) == 0) {
         // Two of these run at once on one folder: every set must reach the file.
         const int offset = mode == "loopA" ? 0 : loopRounds;
-        RecordTable records(store.filePath(), "loop_records", {{"round", 0, 1000}}, 1,
-                            2 * loopRounds, log);
+        SqliteRecordTable records(store.filePath(), "loop_records", {{"round", 0, 1000}}, 1,
+                                  2 * loopRounds, log);
         for (int round = 1; round <= loopRounds; ++round) {
             store.setInt(mode + "-" + std::to_string(round), round);
             records.put(offset + round, {round});
@@ -275,7 +275,7 @@ TEST(PreferencesStoreChild, Run) {
 }
 
 TEST_F(PreferencesStoreTest, AnotherProcessSeesCommittedValuesWhileTheStoreIsOpen) {
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     store.setInt("Level", 4);
     store.setFloat("Effects", 1.0f);
     EXPECT_EQ(runChild("check", folder), childSucceeded);
@@ -283,7 +283,7 @@ TEST_F(PreferencesStoreTest, AnotherProcessSeesCommittedValuesWhileTheStoreIsOpe
 
 TEST_F(PreferencesStoreTest, ValuesSetBeforeACrashAreReadByTheNextProcess) {
     ASSERT_EQ(runChild("write", folder), childSucceeded);
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     EXPECT_EQ(store.getInt("Level"), 9);
     EXPECT_EQ(store.getFloat("Effects"), 0.5f);
     EXPECT_TRUE(log.lines().empty());
@@ -303,7 +303,7 @@ TEST_P(DamagedFileTest, IsMovedAsideWithOneWarningAndAFreshFileTakesOver) {
     const std::string damagedBytes = readBytes(file());
 
     {
-        PreferencesStore store(folder, log);
+        SqlitePreferencesStore store(folder, log);
         ASSERT_EQ(log.lines().size(), 1u);
         const LogLine& line = log.lines()[0];
         EXPECT_EQ(line.level, LogLevel::Warning);
@@ -319,7 +319,7 @@ TEST_P(DamagedFileTest, IsMovedAsideWithOneWarningAndAFreshFileTakesOver) {
 
     Log nextRun;
     nextRun.setKeepLines(true);
-    PreferencesStore store(folder, nextRun);
+    SqlitePreferencesStore store(folder, nextRun);
     EXPECT_TRUE(nextRun.lines().empty());
     EXPECT_EQ(store.getInt("Level"), 3);
     EXPECT_EQ(store.getFloat("Effects"), 1.0f);
@@ -330,7 +330,7 @@ TEST_P(DamagedFileTest, IsMovedAsideWithOneWarningAndAFreshFileTakesOver) {
 void makeDamagedPages(const fs::path& file) {
     {
         Log log;
-        PreferencesStore store(file.parent_path(), log);
+        SqlitePreferencesStore store(file.parent_path(), log);
         for (int i = 0; i < 600; ++i) store.setInt("key number " + std::to_string(i), i);
     }
     std::string bytes = readBytes(file);
@@ -370,7 +370,7 @@ TEST_F(PreferencesStoreTest, EveryDamagedFileKeepsItsOwnName) {
     writeBytes(file(), std::string(4096, '\x13'));
     writeBytes(folder / "prefs.sqlite-wal", "its journal");
 
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     EXPECT_EQ(readBytes(movedAside(1)), "an earlier damaged file");
     EXPECT_EQ(readBytes(movedAside(2)), std::string(4096, '\x13'));
     EXPECT_EQ(readBytes(folder / "prefs.sqlite.corrupt-2-wal"), "its journal");
@@ -382,7 +382,7 @@ TEST_F(PreferencesStoreTest, EveryDamagedFileKeepsItsOwnName) {
 TEST_F(PreferencesStoreTest, UnreadableFileIsMovedAside) {
     fs::create_directories(folder);
     {
-        PreferencesStore store(folder, log);
+        SqlitePreferencesStore store(folder, log);
         store.setInt("Level", 5);
     }
     fs::permissions(file(), fs::perms::none);
@@ -390,7 +390,7 @@ TEST_F(PreferencesStoreTest, UnreadableFileIsMovedAside) {
         std::fclose(probe);
         GTEST_SKIP() << "file permissions do not bind this user";
     }
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     ASSERT_EQ(warnings().size(), 1u);
     EXPECT_NE(warnings()[0].text.find("cannot be read"), std::string::npos);
     EXPECT_TRUE(fs::exists(movedAside(1)));
@@ -402,7 +402,7 @@ TEST_F(PreferencesStoreTest, FolderThatCannotBeMadeKeepsValuesInMemoryAndSaysSoO
     writeBytes(root / "plain-file", "a file where the folder should go");
     folder = root / "plain-file" / "data";
 
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     EXPECT_FALSE(store.saving());
     store.setInt("Level", 6);
     store.setFloat("Effects", 1.0f);
@@ -419,7 +419,7 @@ TEST_F(PreferencesStoreTest, FolderThatCannotBeMadeKeepsValuesInMemoryAndSaysSoO
 
 TEST_F(PreferencesStoreTest, ReadOnlyFileIsReadAndLeftAsItIs) {
     {
-        PreferencesStore store(folder, log);
+        SqlitePreferencesStore store(folder, log);
         store.setInt("Level", 7);
         store.setFloat("Effects", 1.0f);
     }
@@ -427,7 +427,7 @@ TEST_F(PreferencesStoreTest, ReadOnlyFileIsReadAndLeftAsItIs) {
     if (access(file().c_str(), W_OK) == 0) GTEST_SKIP() << "file permissions do not bind";
     const std::string before = readBytes(file());
 
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     EXPECT_FALSE(store.saving());
     EXPECT_EQ(store.getInt("Level"), 7);
     EXPECT_EQ(store.getFloat("Effects"), 1.0f);
@@ -442,9 +442,9 @@ TEST_F(PreferencesStoreTest, ReadOnlyFileIsReadAndLeftAsItIs) {
 // A record table on a file it cannot write keeps the stored records for the
 // run, so that a later write starts from them.
 TEST_F(PreferencesStoreTest, RecordTableInAFolderThatCannotBeWrittenReadsItsRecords) {
-    { PreferencesStore store(folder, log); }
+    { SqlitePreferencesStore store(folder, log); }
     const std::vector<RecordColumn> columns = {{"moves", 0, 100}};
-    { RecordTable(file(), "records", columns, 1, 275, log).put(3, {7}); }
+    { SqliteRecordTable(file(), "records", columns, 1, 275, log).put(3, {7}); }
     for (const auto& entry : fs::directory_iterator(folder)) {
         fs::permissions(entry.path(), fs::perms::owner_read);
     }
@@ -452,7 +452,7 @@ TEST_F(PreferencesStoreTest, RecordTableInAFolderThatCannotBeWrittenReadsItsReco
     if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "folder permissions do not bind";
     const std::string before = readBytes(file());
 
-    RecordTable table(file(), "records", columns, 1, 275, log);
+    SqliteRecordTable table(file(), "records", columns, 1, 275, log);
     EXPECT_EQ(table.get(3), std::vector<int>{7});
     table.put(4, {9});
     EXPECT_FALSE(table.saving());
@@ -482,7 +482,7 @@ TEST_P(UnwritableFolderTest, KeepsTheStoredValuesWithOneWarning) {
         ASSERT_EQ(runChild("write", folder), childSucceeded);
         ASSERT_TRUE(fs::exists(folder / "prefs.sqlite-wal"));
     } else {
-        PreferencesStore store(folder, log);
+        SqlitePreferencesStore store(folder, log);
         store.setInt("Level", 9);
         store.setFloat("Effects", 0.5f);
     }
@@ -493,7 +493,7 @@ TEST_P(UnwritableFolderTest, KeepsTheStoredValuesWithOneWarning) {
     if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "folder permissions do not bind";
     const std::string before = readBytes(file());
 
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     EXPECT_FALSE(store.saving());
     EXPECT_EQ(store.getInt("Level"), 9);
     EXPECT_EQ(store.getFloat("Effects"), 0.5f);
@@ -512,12 +512,12 @@ INSTANTIATE_TEST_SUITE_P(Launch, UnwritableFolderTest,
 
 TEST_F(PreferencesStoreTest, ADiskFullAtLaunchKeepsTheStoredValues) {
     {
-        PreferencesStore store(folder, log);
+        SqlitePreferencesStore store(folder, log);
         store.setInt("Level", 4);
         store.setFloat("Effects", 1.0f);
     }
     EXPECT_EQ(runChild("fullDisk", folder), childSucceeded);
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     EXPECT_EQ(store.getInt("Level"), 4);
 }
 
@@ -525,7 +525,7 @@ TEST_F(PreferencesStoreTest, ReadOnlyFolderKeepsValuesInMemory) {
     fs::create_directories(folder);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "folder permissions do not bind";
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     EXPECT_FALSE(store.saving());
     store.setInt("Level", 8);
     EXPECT_EQ(store.getInt("Level"), 8);
@@ -536,7 +536,7 @@ TEST_F(PreferencesStoreTest, ReadOnlyFolderKeepsValuesInMemory) {
 // wait in memory, reported once, and the next set after the lock is gone
 // writes them all.
 TEST_F(PreferencesStoreTest, SetsThatCannotBeCommittedWaitForTheNextSet) {
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     store.setInt("lastplayedlevel", 12);
     store.setFloat("Effects", 1.0f);
 
@@ -559,7 +559,7 @@ TEST_F(PreferencesStoreTest, SetsThatCannotBeCommittedWaitForTheNextSet) {
     store.setInt("lastplayedlevel", 15);
     EXPECT_TRUE(store.saving());
     Log other_run;
-    PreferencesStore reopened(folder, other_run);
+    SqlitePreferencesStore reopened(folder, other_run);
     EXPECT_EQ(reopened.getInt("Level"), 14);
     EXPECT_EQ(reopened.getInt("lastplayedlevel"), 15);
     EXPECT_EQ(reopened.getFloat("Effects"), 0.0f);
@@ -568,7 +568,7 @@ TEST_F(PreferencesStoreTest, SetsThatCannotBeCommittedWaitForTheNextSet) {
 
 TEST_F(PreferencesStoreTest, SeveralIntsAreSetInOneCommit) {
     const CommitCounter counter;
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     const int before = counter.count();
     store.setInts({{"aftermaxlevel", 277}, {"Level", 277}});
     EXPECT_EQ(counter.count(), before + 1);
@@ -581,7 +581,7 @@ TEST_F(PreferencesStoreTest, SeveralIntsAreSetInOneCommit) {
 // and writes them at its close.
 TEST_F(PreferencesStoreTest, ABatchThatCannotBeCommittedLeavesTheFileAsItWas) {
     {
-        PreferencesStore store(folder, log);
+        SqlitePreferencesStore store(folder, log);
         store.setInts({{"aftermaxlevel", 276}, {"Level", 276}});
         sqlite3* other = nullptr;
         ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
@@ -594,11 +594,11 @@ TEST_F(PreferencesStoreTest, ABatchThatCannotBeCommittedLeavesTheFileAsItWas) {
         EXPECT_EQ(store.getInt("Level"), 277);
         EXPECT_EQ(warnings().size(), 1u);
         Log meanwhile;
-        PreferencesStore reader(folder, meanwhile);
+        SqlitePreferencesStore reader(folder, meanwhile);
         EXPECT_EQ(reader.getInt("aftermaxlevel"), 276);
         EXPECT_EQ(reader.getInt("Level"), 276);
     }
-    PreferencesStore reopened(folder, log);
+    SqlitePreferencesStore reopened(folder, log);
     EXPECT_EQ(reopened.getInt("aftermaxlevel"), 277);
     EXPECT_EQ(reopened.getInt("Level"), 277);
 }
@@ -618,7 +618,7 @@ protected:
 };
 
 TEST_P(RefusedWritesTest, ChangesWaitInMemoryAndReachTheFileOnceItAcceptsWrites) {
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     store.setInt("Level", 1);
     disk.fail(GetParam().code);
     for (int level = 2; level <= 5; ++level) store.setInt("Level", level);
@@ -656,22 +656,22 @@ TEST_P(RefusedWritesTest, ChangesWaitInMemoryAndReachTheFileOnceItAcceptsWrites)
 
 TEST_P(RefusedWritesTest, WhatIsStillPendingIsWrittenAtTheClose) {
     {
-        PreferencesStore store(folder, log);
+        SqlitePreferencesStore store(folder, log);
         disk.fail(GetParam().code);
         store.setInt("Level", 9);
         EXPECT_FALSE(store.saving());
         disk.fail(SQLITE_OK);
     }
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     EXPECT_EQ(store.getInt("Level"), 9);
     EXPECT_EQ(warnings().size(), 1u);
 }
 
 TEST_P(RefusedWritesTest, RecordTableKeepsItsRecordsTheSameWay) {
-    { PreferencesStore store(folder, log); }
+    { SqlitePreferencesStore store(folder, log); }
     const std::vector<RecordColumn> columns = {{"moves", 0, 100}, {"stars", 0, 3}};
     {
-        RecordTable table(file(), "records", columns, 1, 275, log);
+        SqliteRecordTable table(file(), "records", columns, 1, 275, log);
         table.put(1, {10, 2});
         disk.fail(GetParam().code);
         table.put(2, {20, 3});
@@ -683,13 +683,13 @@ TEST_P(RefusedWritesTest, RecordTableKeepsItsRecordsTheSameWay) {
         table.put(3, {30, 1});
         EXPECT_TRUE(table.saving());
     }
-    RecordTable table(file(), "records", columns, 1, 275, log);
+    SqliteRecordTable table(file(), "records", columns, 1, 275, log);
     const std::map<int, std::vector<int>> expected = {{1, {8, 3}}, {2, {20, 3}}, {3, {30, 1}}};
     EXPECT_EQ(table.all(), expected);
     EXPECT_EQ(warnings().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(PreferencesStore, RefusedWritesTest,
+INSTANTIATE_TEST_SUITE_P(SqlitePreferencesStore, RefusedWritesTest,
                          ::testing::Values(RefusedWrites{"DiskFull", SQLITE_FULL},
                                            RefusedWrites{"WriteError", SQLITE_IOERR_WRITE}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -703,13 +703,13 @@ TEST_F(PreferencesStoreTest, TwoGamesSavingOnOneFolderLoseNothing) {
     EXPECT_EQ(waitForChild(first), childSucceeded);
     EXPECT_EQ(waitForChild(second), childSucceeded);
 
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     for (const std::string game : {"loopA", "loopB"}) {
         for (int round = 1; round <= loopRounds; ++round) {
             ASSERT_EQ(store.getInt(game + "-" + std::to_string(round)), round) << game << round;
         }
     }
-    RecordTable records(file(), "loop_records", {{"round", 0, 1000}}, 1, 2 * loopRounds, log);
+    SqliteRecordTable records(file(), "loop_records", {{"round", 0, 1000}}, 1, 2 * loopRounds, log);
     const auto all = records.all();
     ASSERT_EQ(all.size(), 2u * loopRounds);
     EXPECT_EQ(all.at(1), std::vector<int>{1});
@@ -730,7 +730,7 @@ TEST_P(NotAFileTest, IsMovedAsideWithOneWarningWithoutBlocking) {
     fs::create_directories(folder);
     GetParam().make(file());
     {
-        PreferencesStore store(folder, log);
+        SqlitePreferencesStore store(folder, log);
         ASSERT_EQ(warnings().size(), 1u);
         EXPECT_NE(warnings()[0].text.find("not a regular file"), std::string::npos);
         EXPECT_NE(warnings()[0].text.find(movedAside(1).string()), std::string::npos);
@@ -739,7 +739,7 @@ TEST_P(NotAFileTest, IsMovedAsideWithOneWarningWithoutBlocking) {
     }
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(movedAside(1))));
-    PreferencesStore store(folder, log);
+    SqlitePreferencesStore store(folder, log);
     EXPECT_EQ(store.getInt("Level"), 3);
     EXPECT_EQ(warnings().size(), 1u);
 }
@@ -748,18 +748,18 @@ TEST_P(NotAFileTest, RecordTableMovesItAsideToo) {
     fs::create_directories(folder);
     GetParam().make(file());
     {
-        RecordTable table(file(), "records", {{"moves", 0, 100}}, 1, 275, log);
+        SqliteRecordTable table(file(), "records", {{"moves", 0, 100}}, 1, 275, log);
         table.put(4, {12});
         EXPECT_TRUE(table.saving());
     }
     ASSERT_EQ(warnings().size(), 1u);
     EXPECT_NE(warnings()[0].text.find("not a regular file"), std::string::npos);
-    RecordTable table(file(), "records", {{"moves", 0, 100}}, 1, 275, log);
+    SqliteRecordTable table(file(), "records", {{"moves", 0, 100}}, 1, 275, log);
     EXPECT_EQ(table.get(4), std::vector<int>{12});
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PreferencesStore, NotAFileTest,
+    SqlitePreferencesStore, NotAFileTest,
     ::testing::Values(
         NotAFile{"Fifo", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
         NotAFile{"Folder", [](const fs::path& file) { fs::create_directory(file); }},
@@ -770,13 +770,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Stored records whose key or values are out of range are left out with one
 // warning; the others read as stored.
 TEST_F(PreferencesStoreTest, RecordsOutOfRangeAreLeftOutWithOneWarning) {
-    { PreferencesStore store(folder, log); }
+    { SqlitePreferencesStore store(folder, log); }
     runSql(file(),
            "CREATE TABLE records (key INTEGER PRIMARY KEY, moves INTEGER NOT NULL,"
            " stars INTEGER NOT NULL);"
            "INSERT INTO records VALUES (1, 10, 2), (2147483647, 10, 2), (0, 10, 2),"
            " (3, 10, 2147483647), (4, -1, 1), (5, 10, 4), (6, 99999999999, 1), (275, 100, 3);");
-    RecordTable table(file(), "records", {{"moves", 0, 100}, {"stars", 0, 3}}, 1, 275, log);
+    SqliteRecordTable table(file(), "records", {{"moves", 0, 100}, {"stars", 0, 3}}, 1, 275, log);
     const std::map<int, std::vector<int>> expected = {{1, {10, 2}}, {275, {100, 3}}};
     EXPECT_EQ(table.all(), expected);
     EXPECT_FALSE(table.get(3));
@@ -786,11 +786,11 @@ TEST_F(PreferencesStoreTest, RecordsOutOfRangeAreLeftOutWithOneWarning) {
 
 // A table of an earlier version gets the columns it lacks, at 0.
 TEST_F(PreferencesStoreTest, RecordTableAddsTheColumnsAnEarlierTableLacks) {
-    { PreferencesStore store(folder, log); }
+    { SqlitePreferencesStore store(folder, log); }
     runSql(file(),
            "CREATE TABLE records (key INTEGER PRIMARY KEY, moves INTEGER NOT NULL);"
            "INSERT INTO records VALUES (7, 12);");
-    RecordTable table(file(), "records", {{"moves", 0, 100}, {"hash", -5, 5}}, 1, 275, log);
+    SqliteRecordTable table(file(), "records", {{"moves", 0, 100}, {"hash", -5, 5}}, 1, 275, log);
     EXPECT_EQ(table.get(7), (std::vector<int>{12, 0}));
     table.put(8, {1, -5});
     EXPECT_EQ(table.all().size(), 2u);

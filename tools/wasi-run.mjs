@@ -1,0 +1,90 @@
+#!/usr/bin/env node
+// Runs snakegrid.wasm (the wasm32-wasi build's headless game) under node's
+// WASI (preview1) with the command line of the native program:
+//   node tools/wasi-run.mjs [--wasm FILE] [--dir FOLDER]... -- SNAKEGRID-ARGUMENTS
+// The wasm sees the host's folders under their own absolute paths: the
+// working folder, the level pack of the build, every --dir, and the folders of
+// the paths the game's options name (--levels, --data-dir, --script, --dump,
+// --screenshot). Standard input, output and error are the runner's; its exit
+// status is the game's (134 when the game aborts, as on a fatal error).
+import { readFile } from 'node:fs/promises';
+import { existsSync, mkdirSync, statSync } from 'node:fs';
+import path from 'node:path';
+import process from 'node:process';
+import { fileURLToPath } from 'node:url';
+import { WASI } from 'node:wasi';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const source = path.resolve(here, '..');
+
+function usage(message) {
+  process.stderr.write(`wasi-run: ${message}\n` +
+    'usage: wasi-run.mjs [--wasm FILE] [--dir FOLDER]... -- SNAKEGRID-ARGUMENTS\n');
+  process.exit(2);
+}
+
+function parse(argv) {
+  const options = { wasm: path.join(source, 'build-wasm', 'snakegrid.wasm'), dirs: [], game: [] };
+  let at = 0;
+  for (; at < argv.length && argv[at] !== '--'; ++at) {
+    const name = argv[at];
+    const value = argv[at + 1];
+    if (value === undefined) usage(`${name} needs a value`);
+    if (name === '--wasm') options.wasm = path.resolve(value);
+    else if (name === '--dir') options.dirs.push(path.resolve(value));
+    else usage(`unknown option ${name}`);
+    ++at;
+  }
+  options.game = argv.slice(at + 1);
+  return options;
+}
+
+// Folders the game reads or writes through its options: the folder itself for
+// a folder option, the file's folder for a file option.
+const folderOptions = new Set(['--levels', '--data-dir']);
+const fileOptions = new Set(['--script', '--dump', '--screenshot']);
+
+function folders(options) {
+  const found = [process.cwd(), path.join(source, 'levels'), ...options.dirs];
+  const game = options.game;
+  for (let at = 0; at + 1 < game.length; ++at) {
+    const value = game[at + 1];
+    if (folderOptions.has(game[at])) {
+      const folder = path.resolve(value);
+      // The game makes a missing data folder: it must be reachable first.
+      if (game[at] === '--data-dir' && !existsSync(folder)) mkdirSync(folder, { recursive: true });
+      found.push(folder);
+    } else if (fileOptions.has(game[at]) && value !== '-') {
+      found.push(path.dirname(path.resolve(value)));
+    }
+  }
+  return [...new Set(found.filter((folder) => existsSync(folder) && statSync(folder).isDirectory()))];
+}
+
+const options = parse(process.argv.slice(2));
+const preopens = {};
+for (const folder of folders(options)) preopens[folder] = folder;
+const wasi = new WASI({
+  version: 'preview1',
+  args: ['snakegrid', ...options.game],
+  env: { ...process.env, PWD: process.cwd() },
+  preopens,
+  returnOnExit: true,
+});
+
+let bytes;
+try {
+  bytes = await readFile(options.wasm);
+} catch (error) {
+  usage(`cannot read ${options.wasm}: ${error.message}`);
+}
+const { instance } = await WebAssembly.instantiate(bytes, wasi.getImportObject());
+let status;
+try {
+  status = wasi.start(instance);
+} catch (error) {
+  // abort() is a trap: the game has printed its message already.
+  process.stderr.write(`wasi-run: the game stopped: ${error.message}\n`);
+  status = 134;
+}
+process.exitCode = status;
