@@ -8,6 +8,8 @@ export class SoundBoard {
     this.clips = new Map();
     this.buffers = new Map();
     this.channels = [];
+    // Sounds started since the page opened (the tests read it).
+    this.started = 0;
   }
 
   // Called from the first pointer or key event's handler.
@@ -54,6 +56,7 @@ export class SoundBoard {
       if (this.channels[channel] === gain) this.channels[channel] = null;
     };
     source.start();
+    ++this.started;
     return channel;
   }
 

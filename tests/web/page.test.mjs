@@ -71,6 +71,63 @@ describe('the page in chromium', () => {
     await tab.page.close();
   });
 
+  test('sound starts at the first touch, effects play, and the switch mutes them', async () => {
+    const tab = await session.page('/');
+    const player = new Player(tab);
+    const sound = () => tab.page.evaluate(() => {
+      const board = globalThis.snakegrid.game.sound;
+      return { context: board.context?.state ?? null, clips: board.clips.size, started: board.started };
+    });
+    assert.deepEqual(await sound(), { context: null, clips: 6, started: 0 });
+    await player.playFirstLevel();
+    const playing = await sound();
+    assert.equal(playing.context, 'running');
+    assert.ok(playing.started > 0, 'the Play button clicked');
+    await player.dragCells([[1, 2], [2, 2]]);
+    await player.waitFor(async () => (await sound()).started > playing.started, 'the move sound');
+    await player.tap('SoundButton');
+    await player.waitShown('SoundOff');
+    const muted = (await sound()).started;
+    await player.tap('UndoButton');
+    await player.dragCells([[1, 2], [2, 2]]);
+    await player.waitFor(async () => (await player.snakeHead())?.[0] === 2, 'the snake to step');
+    assert.equal((await sound()).started, muted, 'nothing sounds while muted');
+    await tab.page.close();
+  });
+
+  test('at rest no animation frame is asked for; a hidden page runs none', async () => {
+    const tab = await session.page('/');
+    const player = new Player(tab);
+    await player.waitForScene(0);
+    const frames = () => tab.page.evaluate(() => globalThis.snakegrid.animationFrames);
+    // A few frames after the last change and the last work due, the page
+    // stops asking.
+    await player.waitFor(async () => {
+      const before = await frames();
+      await tab.pause(1000);
+      return (await frames()) === before;
+    }, 'the home screen to come to rest');
+    const resting = await frames();
+    await tab.pause(2000);
+    assert.equal(await frames(), resting, 'the home screen at rest');
+    // Level 1's tutorial hand moves with the clock; hidden, the page stops.
+    await player.playFirstLevel();
+    await tab.page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const hidden = await frames();
+    await tab.pause(1000);
+    assert.equal(await frames(), hidden, 'a hidden page');
+    await tab.page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await tab.pause(500);
+    assert.ok((await frames()) > hidden, 'shown again, the hand moves on');
+    await tab.page.close();
+  });
+
   test('progress, mute and best moves survive a reload', async () => {
     const tab = await session.page('/');
     const player = new Player(tab);
