@@ -47,9 +47,9 @@ async function fetchOrFail(address) {
 }
 
 class Game {
-  constructor(canvas, drawer) {
+  constructor(canvas) {
     this.canvas = canvas;
-    this.drawer = drawer;
+    this.drawer = null;
     this.text = new TextPainter();
     this.sound = new SoundBoard();
     this.store = new BrowserStore();
@@ -81,7 +81,14 @@ class Game {
   }
 
   pageImports() {
-    const drawer = this.drawer;
+    // The drawer is made while the files load (see main()); the game draws
+    // only after start().
+    const drawer = {
+      begin: (...values) => this.drawer.begin(...values),
+      batch: (...values) => this.drawer.batch(...values),
+      texture: (...values) => this.drawer.texture(...values),
+      forget: (id) => this.drawer.forget(id),
+    };
     return {
       draw_begin: (r, g, b) => drawer.begin(r, g, b),
       draw_batch: (texture, blended, vertices, vertexCount, indices, indexCount) =>
@@ -195,9 +202,9 @@ class Game {
 
   start(autoplay) {
     this.sizeCanvas();
-    const [first, last] = autoplay ?? [0, 0];
+    const [first, last, byHints] = autoplay ?? [0, 0, false];
     const status = this.guard(() =>
-      this.exports.sg_start(this.canvas.width, this.canvas.height, window.devicePixelRatio || 1, first, last),
+      this.exports.sg_start(this.canvas.width, this.canvas.height, window.devicePixelRatio || 1, first, last, byHints ? 1 : 0),
     );
     if (status !== 0) {
       if (!this.stopped) fail(`the game could not start (status ${status})`);
@@ -275,22 +282,32 @@ class Game {
   }
 }
 
+// ?autoplay=FIRST-LAST, and &by=hints for each step from the Hint button.
 function autoplayRange() {
-  const value = new URLSearchParams(location.search).get('autoplay');
+  const parameters = new URLSearchParams(location.search);
+  const value = parameters.get('autoplay');
   if (value === null) return null;
   const match = /^(\d+)-(\d+)$/.exec(value);
   if (!match || Number(match[1]) < 1 || Number(match[2]) < Number(match[1])) {
     throw new Error(`?autoplay=${value}: give levels as FIRST-LAST, e.g. ?autoplay=1-275`);
   }
-  return [Number(match[1]), Number(match[2])];
+  const by = parameters.get('by');
+  if (by !== null && by !== 'hints') throw new Error(`?by=${by}: the autoplayer plays by=hints or by its own solution`);
+  return [Number(match[1]), Number(match[2]), by === 'hints'];
 }
 
 async function main() {
   performance.mark('snakegrid-start');
   const canvas = document.getElementById('game');
-  let drawer;
+  const autoplay = autoplayRange();
+  const game = new Game(canvas);
+  page.game = game;
+  page.query = (text) => game.query(text);
+  page.heapBytes = () => game.memory.buffer.byteLength;
+  // The files load (and the wasm compiles) while the graphics start.
+  const loading = Promise.all([TextPainter.ready(), game.load()]);
   try {
-    drawer = new Drawer(canvas);
+    game.drawer = new Drawer(canvas);
   } catch (error) {
     if (error instanceof NoWebGL2) {
       fail('Snake Grid needs WebGL2, which this browser does not offer (or has turned off). Try a current Chrome, Firefox or Safari.');
@@ -302,12 +319,8 @@ async function main() {
     event.preventDefault();
     fail('the browser took the graphics context away; reload the page to play on');
   });
-  const autoplay = autoplayRange();
-  const game = new Game(canvas, drawer);
-  page.game = game;
-  page.query = (text) => game.query(text);
-  page.heapBytes = () => game.memory.buffer.byteLength;
-  await Promise.all([TextPainter.ready(), game.load()]);
+  await loading;
+  performance.mark('snakegrid-loaded');
   game.start(autoplay);
 }
 

@@ -48,13 +48,13 @@ std::uint8_t byte(float channel) {
 
 }  // namespace
 
-WebGame::WebGame(glm::ivec2 screen, std::optional<app::LevelRange> autoplay)
+WebGame::WebGame(glm::ivec2 screen, std::optional<Autoplay> autoplay)
     : runtime_(makeRuntime(screen, autoplay.has_value())),
       layout_(textures_, false),
       sound_(std::make_unique<PageSound>(runtime_->audio())),
       idle_(*runtime_),
       autoplay_(autoplay),
-      autoplayNext_(autoplay ? autoplay->first : 0) {}
+      autoplayNext_(autoplay ? autoplay->range.first : 0) {}
 
 WebGame::~WebGame() = default;
 
@@ -93,7 +93,7 @@ void WebGame::wakeAt(double nowSeconds) {
 }
 
 double WebGame::frame(double nowSeconds) {
-    if (autoplay_ && !autoplayFailed_ && autoplayNext_ <= autoplay_->last) {
+    if (autoplay_ && !autoplayFailed_ && autoplayNext_ <= autoplay_->range.last) {
         if (autoplayStep()) present();
         return 0.0;
     }
@@ -115,17 +115,18 @@ double WebGame::frame(double nowSeconds) {
 // Plays the next few levels of the autoplay range; false once it is over
 // (every level won, or one failed, which the autoplayer logged).
 bool WebGame::autoplayStep() {
-    const int last = std::min(autoplayNext_ + autoplayChunk - 1, autoplay_->last);
+    const int last = std::min(autoplayNext_ + autoplayChunk - 1, autoplay_->range.last);
     // Each chunk starts from the home screen with the progress leading to
     // its first level, as a desktop autoplay run starts.
     runtime_->loadScene(0);
     runtime_->frame(period);
     app::Autoplayer player(*runtime_, fps, levelsFolder, app::LevelRange{autoplayNext_, last});
+    player.byHints = autoplay_->byHints;
     player.prepareProgress();
     const bool won = player.run();
     autoplayNext_ = last + 1;
     if (!won) autoplayFailed_ = true;
-    if (!won || autoplayNext_ > autoplay_->last) {
+    if (!won || autoplayNext_ > autoplay_->range.last) {
         runtime_->log().info(won ? "autoplay finished" : "autoplay stopped");
         lastFrame_.reset();
     }

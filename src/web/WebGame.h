@@ -33,7 +33,14 @@ public:
     // stays alive through a long run.
     static constexpr int autoplayChunk = 5;
 
-    WebGame(glm::ivec2 screen, std::optional<app::LevelRange> autoplay);
+    // Levels for the autoplayer to play in the page, as the desktop's
+    // --autoplay (and --autoplay-by-hints) does.
+    struct Autoplay {
+        app::LevelRange range;
+        bool byHints = false;
+    };
+
+    WebGame(glm::ivec2 screen, std::optional<Autoplay> autoplay);
     ~WebGame();
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
@@ -74,7 +81,7 @@ private:
     std::unique_ptr<PageSound> sound_;
     app::IdleWatch idle_;
     Shown shown_;
-    std::optional<app::LevelRange> autoplay_;
+    std::optional<Autoplay> autoplay_;
     int autoplayNext_ = 0;
     bool autoplayFailed_ = false;
     std::optional<double> lastFrame_;

@@ -26,11 +26,13 @@ constexpr Kind pointerKinds[] = {Kind::PointerDown, Kind::PointerUp,   Kind::Poi
 
 }  // namespace
 
-// 0 when the game runs; autoplay levels first..last when first > 0.
-SNAKEGRID_EXPORT(sg_start) int sg_start(int width, int height, float, int first, int last) {
+// 0 when the game runs; autoplay levels first..last when first > 0, each
+// step from the Hint button with `byHints`.
+SNAKEGRID_EXPORT(sg_start)
+int sg_start(int width, int height, float, int first, int last, int byHints) {
     if (game || width <= 0 || height <= 0) return 1;
-    std::optional<app::LevelRange> autoplay;
-    if (first > 0) autoplay = app::LevelRange{first, last};
+    std::optional<web::WebGame::Autoplay> autoplay;
+    if (first > 0) autoplay = web::WebGame::Autoplay{{first, last}, byHints != 0};
     game = std::make_unique<web::WebGame>(glm::ivec2(width, height), autoplay);
     return 0;
 }

@@ -46,10 +46,14 @@ export class Session {
   }
 
   // A new tab on the site with the page's console kept as lines.
-  // `prepare(page)` runs before the page loads (scripts for new documents,
-  // request interception); `ready: false` leaves waiting for the game to the caller.
+  // A tab of its own (its own storage, cache and service worker, as a new
+  // player's browser), on `path`. `prepare(page)` runs before the page loads
+  // (scripts for new documents, request interception); `ready: false` leaves
+  // waiting for the game to the caller.
   async page(path = '/', { viewport = phone, prepare, ready = true } = {}) {
-    const page = await this.browser.newPage();
+    const context = await this.browser.createBrowserContext();
+    const page = await context.newPage();
+    page.on('close', () => context.close().catch(() => {}));
     await page.setViewport(viewport);
     const tab = new Tab(page, this);
     if (prepare) await prepare(page);
