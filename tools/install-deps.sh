@@ -3,6 +3,7 @@
 # installed: `install-deps.sh play` what building and playing the game needs
 # (tools/play.sh), `install-deps.sh test` (the default) that and what the
 # tests, the sanitizer and fuzz stages and the benchmarks need (tools/test.sh),
+# the wasm32-wasi build and node's WASI for the wasm runner's test among them,
 # `install-deps.sh web` what building and serving the web page needs
 # (tools/web.sh).
 set -euo pipefail

@@ -7,12 +7,23 @@
 // the paths the game's options name (--levels, --data-dir, --script, --dump,
 // --screenshot). Standard input, output and error are the runner's; its exit
 // status is the game's (134 when the game aborts, as on a fatal error).
+import { spawnSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import { existsSync, mkdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 import process from 'node:process';
 import { fileURLToPath } from 'node:url';
 import { WASI } from 'node:wasi';
+
+// V8's compiler threads can crash node as it exits while they still work on
+// the module (node 20): the game runs in a node of one thread, started here
+// once, which also keeps WASI's experimental-feature warning off the output.
+if (!process.execArgv.includes('--single-threaded')) {
+  const child = spawnSync(process.execPath,
+    ['--single-threaded', '--no-warnings', fileURLToPath(import.meta.url), ...process.argv.slice(2)],
+    { stdio: 'inherit' });
+  process.exit(child.status ?? 128 + 6);
+}
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const source = path.resolve(here, '..');
@@ -39,6 +50,17 @@ function parse(argv) {
   return options;
 }
 
+// The nearest folder at or above `place` that exists: a path that names
+// nothing gets the native error (no such file), not WASI's "capabilities
+// insufficient" for a folder outside every preopened one.
+function existingFolder(place) {
+  let folder = place;
+  while (!(existsSync(folder) && statSync(folder).isDirectory()) && path.dirname(folder) !== folder) {
+    folder = path.dirname(folder);
+  }
+  return folder;
+}
+
 // Folders the game reads or writes through its options: the folder itself for
 // a folder option, the file's folder for a file option.
 const folderOptions = new Set(['--levels', '--data-dir']);
@@ -53,12 +75,12 @@ function folders(options) {
       const folder = path.resolve(value);
       // The game makes a missing data folder: it must be reachable first.
       if (game[at] === '--data-dir' && !existsSync(folder)) mkdirSync(folder, { recursive: true });
-      found.push(folder);
+      found.push(existingFolder(folder));
     } else if (fileOptions.has(game[at]) && value !== '-') {
-      found.push(path.dirname(path.resolve(value)));
+      found.push(existingFolder(path.dirname(path.resolve(value))));
     }
   }
-  return [...new Set(found.filter((folder) => existsSync(folder) && statSync(folder).isDirectory()))];
+  return [...new Set(found.map(existingFolder))];
 }
 
 const options = parse(process.argv.slice(2));
@@ -84,7 +106,7 @@ try {
   status = wasi.start(instance);
 } catch (error) {
   // abort() is a trap: the game has printed its message already.
-  process.stderr.write(`wasi-run: the game stopped: ${error.message}\n`);
+  process.stderr.write(`wasi-run: the game stopped: ${process.env.SNAKEGRID_WASI_STACK ? error.stack : error.message}\n`);
   status = 134;
 }
 process.exitCode = status;

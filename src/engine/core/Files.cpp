@@ -20,6 +20,18 @@ bool Files::isDirectory(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool Files::isRegularFile(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+void Files::makeFolders(const std::string& path) {
+    for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
+        ::mkdir(path.substr(0, at).c_str(), 0777);
+    }
+    if (!path.empty()) ::mkdir(path.c_str(), 0777);
+}
+
 std::string Files::temporaryFolder() {
     for (const char* name : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
         if (const char* value = std::getenv(name); value && *value) return value;

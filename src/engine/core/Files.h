@@ -12,6 +12,11 @@ public:
     // Whether something is at `path`, following symbolic links.
     static bool exists(const std::string& path);
     static bool isDirectory(const std::string& path);
+    // A regular file (following symbolic links) is at `path`.
+    static bool isRegularFile(const std::string& path);
+    // Makes `path` and every folder above it that is missing; best effort,
+    // as a later open of a file there says what went wrong.
+    static void makeFolders(const std::string& path);
     // The folder for temporary files: $TMPDIR, $TMP, $TEMP or $TEMPDIR, else /tmp.
     static std::string temporaryFolder();
     // Removes `path` and, when it is a folder, everything in it; symbolic links

@@ -1,7 +1,6 @@
 #include "engine/core/ModuleLoader.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "engine/core/Files.h"
 #include "engine/core/ProgramFolder.h"
@@ -42,6 +41,10 @@ void* ModuleLoader::entryFunction(const std::string& moduleName, const char* sym
 // Takes the first candidate that opens; a file that exists but does not open
 // ends the search, so that a broken module is reported rather than passed by.
 void ModuleLoader::open(Slot& slot, const std::string& moduleName, const char* symbol) const {
+    if (const auto linked = provided_.find(moduleName); linked != provided_.end()) {
+        slot.entry = linked->second;
+        return;
+    }
     std::string tried;
     for (const std::filesystem::path& path : candidates(moduleName)) {
         LoadableModule module(path);

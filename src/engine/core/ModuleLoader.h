@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,16 @@ public:
         return reinterpret_cast<const Entry* (*)()>(entry)();
     }
 
+    // A module linked into the program rather than opened (the wasm build
+    // opens none; its host provides the web client, say): `entry` answers for
+    // Entry::moduleName from then on, before any file is looked for. Call it
+    // before the module's first use.
+    template <class Entry>
+    void provide(const Entry* (*entry)()) {
+        std::lock_guard lock(mutex_);
+        provided_[Entry::moduleName] = reinterpret_cast<void*>(entry);
+    }
+
     // The files a module is looked for in, in order.
     std::vector<std::filesystem::path> candidates(const std::string& moduleName) const;
 
@@ -54,6 +65,7 @@ private:
     std::filesystem::path folder_;
     Mutex mutex_;
     std::map<std::string, Slot, std::less<>> slots_;
+    std::map<std::string, void*, std::less<>> provided_;
 };
 
 }  // namespace engine

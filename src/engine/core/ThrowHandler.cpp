@@ -58,8 +58,10 @@ void ThrowHandler::handle(const void* thrown, const std::type_info& type) {
         if (!derivesFrom(type, *handlers[at]->type_)) continue;
         visible = at;
         const int status = handlers[at]->handle_(thrown);
+        // Nothing unwound, so objects half made or half changed by the throw
+        // are still about: the program ends without destroying any.
         std::fflush(nullptr);
-        std::exit(status);
+        std::_Exit(status);
     }
 }
 

@@ -3,7 +3,8 @@
 // catches a throw registers the same handling with a ThrowHandler beside its
 // try/catch; in the wasm build a throw runs the innermost handler for the
 // thrown type (or a base of it along single inheritance), and the program ends
-// with the status that handler answers. A handler may throw again, as a catch
+// with the status that handler answers, at once (no destructor runs; standard
+// output and error are flushed). A handler may throw again, as a catch
 // that rethrows: the handlers outside it see that throw. Natively the
 // try/catch does the work and no handler is ever called.
 #pragma once

@@ -1,10 +1,12 @@
 #include "engine/store/DataFolder.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "engine/core/Files.h"
+#include "engine/store/PartFile.h"
 
 namespace engine {
 
@@ -25,14 +27,6 @@ bool writeWhole(int descriptor, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-// The rename is on disk only once the folder itself is flushed.
-void flushFolder(const std::filesystem::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
 }  // namespace
 
 std::filesystem::path DataFolder::file(std::string_view name) const {
@@ -41,17 +35,15 @@ std::filesystem::path DataFolder::file(std::string_view name) const {
 }
 
 bool DataFolder::exists(std::string_view name) const {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(file(name), ignored);
+    return Files::isRegularFile(file(name).string());
 }
 
 bool DataFolder::writeAll(std::string_view name, std::span<const std::uint8_t> bytes,
                           std::string& error) const {
     const std::filesystem::path target = file(name);
-    std::error_code made;
-    std::filesystem::create_directories(target.parent_path(), made);
-    std::string temporary = target.string() + ".part-XXXXXX";
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    Files::makeFolders(target.parent_path().string());
+    std::string temporary;
+    const int descriptor = PartFile::create(target.string(), temporary);
     if (descriptor < 0) {
         error = systemError("cannot create a file beside " + target.string());
         return false;
@@ -65,7 +57,7 @@ bool DataFolder::writeAll(std::string_view name, std::span<const std::uint8_t> b
         ::unlink(temporary.c_str());
         return false;
     }
-    flushFolder(target.parent_path());
+    PartFile::flushFolder(target.parent_path().string());
     return true;
 }
 

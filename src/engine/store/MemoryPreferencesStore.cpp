@@ -42,8 +42,8 @@ std::vector<PreferenceEntry> MemoryPreferencesStore::entries() {
 }
 
 std::unique_ptr<RecordTable> MemoryPreferencesStore::openTable(
-    const std::string& table, const std::vector<RecordColumn>& columns, int, int) {
-    return std::make_unique<MemoryRecordTable>(table, columns);
+    const std::string& table, const std::vector<RecordColumn>& columns, int minKey, int maxKey) {
+    return std::make_unique<MemoryRecordTable>(table, columns, minKey, maxKey, log_);
 }
 
 }  // namespace engine

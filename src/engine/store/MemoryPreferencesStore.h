@@ -12,6 +12,9 @@ namespace engine {
 
 class MemoryPreferencesStore : public PreferencesStore {
 public:
+    // `log` (which must outlive the store) gets what the record tables warn.
+    explicit MemoryPreferencesStore(Log& log) : log_(log) {}
+
     int getInt(std::string_view key) override;
     void setInt(std::string_view key, int value) override;
     float getFloat(std::string_view key) override;
@@ -27,6 +30,7 @@ public:
 private:
     PreferenceEntry& entry(std::string_view key);
 
+    Log& log_;
     std::map<std::string, PreferenceEntry, std::less<>> values_;
 };
 

@@ -25,4 +25,18 @@ void RecordTable::checkNames(const std::string& table, const std::vector<RecordC
     }
 }
 
+bool RecordTable::inRange(int key, const std::vector<int>& values,
+                          const std::vector<RecordColumn>& columns, int minKey, int maxKey) {
+    if (key < minKey || key > maxKey || values.size() != columns.size()) return false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] < columns[i].min || values[i] > columns[i].max) return false;
+    }
+    return true;
+}
+
+std::string RecordTable::outOfRangeWarning(const std::string& table, long long key) {
+    return "record table " + table + " holds a record out of range (key " + std::to_string(key) +
+           "); records out of range are left out";
+}
+
 }  // namespace engine

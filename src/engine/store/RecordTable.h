@@ -38,6 +38,12 @@ protected:
     // plain identifier for a name (letters, digits, underscores), and there is
     // at least one column: the names may go into SQL text.
     static void checkNames(const std::string& table, const std::vector<RecordColumn>& columns);
+    // Whether a record fits the table: its key in minKey..maxKey, one value
+    // per column, each within its column's bounds.
+    static bool inRange(int key, const std::vector<int>& values,
+                        const std::vector<RecordColumn>& columns, int minKey, int maxKey);
+    // The one warning per table and run about stored records left out.
+    static std::string outOfRangeWarning(const std::string& table, long long key);
 };
 
 }  // namespace engine

@@ -114,11 +114,7 @@ std::string SqliteRecordTable::selectSql() const {
 }
 
 bool SqliteRecordTable::valid(int key, const std::vector<int>& values) const {
-    if (key < minKey_ || key > maxKey_ || values.size() != columns_.size()) return false;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < columns_[i].min || values[i] > columns_[i].max) return false;
-    }
-    return true;
+    return inRange(key, values, columns_, minKey_, maxKey_);
 }
 
 // The record of the statement's current row, when it is in range. A value
@@ -135,8 +131,7 @@ std::optional<std::vector<int>> SqliteRecordTable::rowValues(sqlite3_stmt* state
     if (fits && wideKey == key && valid(key, values)) return values;
     if (!warnedOutOfRange_) {
         warnedOutOfRange_ = true;
-        warn("record table " + table_ + " holds a record out of range (key " +
-             std::to_string(wideKey) + "); records out of range are left out");
+        warn(outOfRangeWarning(table_, wideKey));
     }
     return std::nullopt;
 }

@@ -157,5 +157,32 @@ TEST_F(WithoutTheWebModule, DownloadsFailAndTheGameGoesOn) {
     EXPECT_EQ(runtime().downloads().inFlight(), 0u);
 }
 
+// A module linked into the program (the wasm build's way) answers at once;
+// another one is still looked for as a file, and reported missing.
+struct LinkedEntry {
+    static constexpr const char* moduleName = "snakegrid-linked";
+    static constexpr const char* entrySymbol = "snakegrid_linked_v1";
+    int answer = 42;
+};
+
+const LinkedEntry* linkedEntry() {
+    static const LinkedEntry entry;
+    return &entry;
+}
+
+TEST_F(ModuleFolder, AProvidedModuleAnswersWithoutAFile) {
+    ModuleLoader loader(folder);
+    loader.provide<LinkedEntry>(&linkedEntry);
+    std::string error;
+    const LinkedEntry* found = loader.find<LinkedEntry>(error);
+    ASSERT_EQ(found, linkedEntry());
+    EXPECT_EQ(found->answer, 42);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_EQ(loader.find<VideoCodec>(error), nullptr);
+    EXPECT_NE(error.find("module snakegrid-video not loaded: " + folder.string()),
+              std::string::npos)
+        << error;
+}
+
 }  // namespace
 }  // namespace engine::test
