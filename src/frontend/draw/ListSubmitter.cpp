@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <glm/common.hpp>
+
 #include "frontend/draw/TextureTable.h"
 
 namespace frontend {
@@ -13,6 +15,18 @@ static_assert(sizeof(draw::Vertex) == sizeof(SDL_Vertex) &&
                   offsetof(draw::Vertex, u) == offsetof(SDL_Vertex, tex_coord) &&
                   sizeof(draw::Rgba) == sizeof(SDL_Color),
               "draw::Vertex goes to SDL as an SDL_Vertex");
+
+namespace {
+
+Uint8 byte(float value) {
+    return static_cast<Uint8>(glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+void ListSubmitter::setDrawColour(SDL_Renderer* renderer, glm::vec4 colour) {
+    SDL_SetRenderDrawColor(renderer, byte(colour.x), byte(colour.y), byte(colour.z), 255);
+}
 
 void ListSubmitter::geometry(const draw::DrawList::Batch& batch, const std::vector<int>& indices) {
     if (!batch.texture)

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 #include "draw/DrawList.h"
 
 namespace frontend {
@@ -23,6 +25,9 @@ public:
     // to): SDL's software renderer would spend a surface on each blended
     // triangle it then finds outside.
     void submitWithin(const draw::DrawList& list, const SDL_Rect& clip);
+    // Sets the renderer's draw colour (for clears and fills) to an opaque
+    // colour of the lists' kind.
+    static void setDrawColour(SDL_Renderer* renderer, glm::vec4 colour);
 
 private:
     void geometry(const draw::DrawList::Batch& batch, const std::vector<int>& indices);

@@ -1,18 +1,8 @@
 #include "frontend/draw/SceneRenderer.h"
 
-#include <glm/common.hpp>
-
 #include "frontend/draw/DirtyRegion.h"
 
 namespace frontend {
-
-namespace {
-
-Uint8 byte(float value) {
-    return static_cast<Uint8>(glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-}  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::Log& log, bool software,
                              Uint32 cacheFormat)
@@ -32,8 +22,7 @@ bool SceneRenderer::prepare(engine::Runtime& runtime) {
 }
 
 void SceneRenderer::useBackdropColour() {
-    const glm::vec4 backdrop = layout_.backdrop();
-    SDL_SetRenderDrawColor(renderer_, byte(backdrop.x), byte(backdrop.y), byte(backdrop.z), 255);
+    ListSubmitter::setDrawColour(renderer_, layout_.backdrop());
 }
 
 void SceneRenderer::clear() {

@@ -1,7 +1,5 @@
 #include "frontend/draw/SdlTextureSource.h"
 
-#include <glm/common.hpp>
-
 #include "draw/BoardPainter.h"
 #include "draw/DrawList.h"
 #include "draw/Painter.h"
@@ -9,14 +7,6 @@
 #include "frontend/draw/ListSubmitter.h"
 
 namespace frontend {
-
-namespace {
-
-Uint8 byte(float value) {
-    return static_cast<Uint8>(glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-}  // namespace
 
 draw::TextureSource::CellTile SdlTextureSource::cellTile(float pixelsPerUnit) {
     if (cellTile_ && pixelsPerUnit == cellTileScale_) return cellTileShown_;
@@ -34,8 +24,7 @@ draw::TextureSource::CellTile SdlTextureSource::cellTile(float pixelsPerUnit) {
     draw::BoardPainter::cellShapes(painter, glm::vec2(static_cast<float>(side) * 0.5f),
                                    pixelsPerUnit);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, byte(draw::Theme::plate.x), byte(draw::Theme::plate.y),
-                           byte(draw::Theme::plate.z), 255);
+    ListSubmitter::setDrawColour(renderer_, draw::Theme::plate);
     SDL_RenderClear(renderer_);
     ListSubmitter(renderer_, table_).submit(shapes);
     SDL_SetRenderTarget(renderer_, nullptr);
