@@ -4,14 +4,16 @@
 #include <climits>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "web/PageStore.h"
 
 namespace web {
 
 PageRecordTable::PageRecordTable(std::shared_ptr<PageStorage> storage, const std::string& table,
                                  const std::vector<engine::RecordColumn>& columns, int minKey,
-                                 int maxKey)
+                                 int maxKey, engine::Log& log)
     : storage_(std::move(storage)),
+      log_(log),
       table_(table),
       columns_(columns),
       minKey_(minKey),
@@ -26,17 +28,23 @@ void PageRecordTable::load() {
         char* end = nullptr;
         errno = 0;
         const long key = std::strtol(keyText.c_str(), &end, 10);
+        const bool keyRead = errno == 0 && *end == '\0' && !keyText.empty() && key >= INT_MIN &&
+                             key <= INT_MAX;
         const auto values = parse(text);
-        if (errno != 0 || *end != '\0' || keyText.empty() || key < minKey_ || key > maxKey_ ||
-            !values) {
+        if (!keyRead || !values) {
             storage_->warnDamaged(table_ + "/" + keyText, text);
+            continue;
+        }
+        if (!inRange(static_cast<int>(key), *values, columns_, minKey_, maxKey_)) {
+            if (!warnedOutOfRange_) log_.warning(outOfRangeWarning(table_, key));
+            warnedOutOfRange_ = true;
             continue;
         }
         records_[static_cast<int>(key)] = *values;
     }
 }
 
-// Comma-separated numbers, one per column, each within its column's bounds.
+// Comma-separated numbers, one per column.
 std::optional<std::vector<int>> PageRecordTable::parse(const std::string& text) const {
     std::vector<int> values;
     const char* at = text.c_str();
@@ -45,10 +53,7 @@ std::optional<std::vector<int>> PageRecordTable::parse(const std::string& text) 
         char* end = nullptr;
         errno = 0;
         const long value = std::strtol(at, &end, 10);
-        if (end == at || errno != 0 || value < columns_[column].min ||
-            value > columns_[column].max) {
-            return std::nullopt;
-        }
+        if (end == at || errno != 0 || value < INT_MIN || value > INT_MAX) return std::nullopt;
         values.push_back(static_cast<int>(value));
         at = end;
     }

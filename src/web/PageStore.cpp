@@ -133,7 +133,8 @@ void PageStorage::warnDamaged(const std::string& key, const std::string& value) 
                  " bytes, not a number): it reads as absent until the game sets it again");
 }
 
-PageStore::PageStore(engine::Log& log) : storage_(std::make_shared<PageStorage>(log)) {
+PageStore::PageStore(engine::Log& log)
+    : MemoryPreferencesStore(log), log_(log), storage_(std::make_shared<PageStorage>(log)) {
     load();
 }
 
@@ -179,7 +180,7 @@ void PageStore::setInts(std::initializer_list<std::pair<std::string_view, int>> 
 std::unique_ptr<engine::RecordTable> PageStore::openTable(
     const std::string& table, const std::vector<engine::RecordColumn>& columns, int minKey,
     int maxKey) {
-    return std::make_unique<PageRecordTable>(storage_, table, columns, minKey, maxKey);
+    return std::make_unique<PageRecordTable>(storage_, table, columns, minKey, maxKey, log_);
 }
 
 }  // namespace web

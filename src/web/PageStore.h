@@ -76,6 +76,7 @@ public:
 private:
     void load();
 
+    engine::Log& log_;
     std::shared_ptr<PageStorage> storage_;
 };
 

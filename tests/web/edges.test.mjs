@@ -92,6 +92,7 @@ describe('storage and loading faults', () => {
       localStorage.clear();
       localStorage.setItem('snakegrid/prefs/float/Effects', 'loud');
       localStorage.setItem('snakegrid/level_records/1', '2,three,5');
+      localStorage.setItem('snakegrid/level_records/2', '0,9,5');
     });
     await tab.reload();
     const player = new Player(tab);
@@ -101,6 +102,12 @@ describe('storage and loading faults', () => {
     await player.tap('SoundButton');
     await player.waitShown('SoundOff');
     assert.equal((await player.storage())['snakegrid/prefs/float/Effects'], '1');
+    // A record of numbers out of its columns' range is left out as the
+    // desktop's table leaves it, with its one warning.
+    await player.playFirstLevel();
+    await player.winFirstLevel();
+    assert.equal(warnings(tab, /level_records holds a record out of range \(key 2/).length, 1, tab.lines.join('\n'));
+    assert.match((await player.storage())['snakegrid/level_records/1'], /^2,3,-?\d+$/);
     await tab.page.close();
   });
 
