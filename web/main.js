@@ -54,6 +54,7 @@ class Game {
     this.sound = new SoundBoard();
     this.store = new BrowserStore();
     this.wasi = null;
+    this.lastError = null;
     this.encoder = new TextEncoder();
     this.decoder = new TextDecoder();
     this.exports = null;
@@ -147,7 +148,13 @@ class Game {
 
   async load() {
     const [levels, response] = await Promise.all([this.loadLevels(), fetchOrFail('snakegrid.wasm')]);
-    this.wasi = new WasiShim((fd, line) => (fd === 1 ? console.log(line) : console.error(line)), { '/levels': levels });
+    const write = (fd, line) => {
+      if (fd === 1) return console.log(line);
+      // The game's last word on stderr: what a throw said before it stopped the game.
+      if (line) this.lastError = line;
+      return console.error(line);
+    };
+    this.wasi = new WasiShim(write, { '/levels': levels });
     let module;
     try {
       module = await WebAssembly.compileStreaming(response);
@@ -174,7 +181,8 @@ class Game {
       if (error instanceof ProcessExit && error.code === 0) {
         showMessage('Snake Grid has ended. Reload the page to play again.', 'note');
       } else {
-        fail(error instanceof ProcessExit ? `the game stopped (status ${error.code})` : `the game stopped: ${error.message}`);
+        const why = this.lastError ?? (error instanceof ProcessExit ? `status ${error.code}` : error.message);
+        fail(`the game stopped: ${why}`);
       }
       return undefined;
     }

@@ -65,9 +65,9 @@ std::string PageQuery::answer(const std::string& query) const {
 std::string PageQuery::scene() const {
     const engine::Scene* scene = game_.runtime().activeScene();
     if (!scene) return "null";
-    return "{\"index\":" + std::to_string(scene->buildIndex()) + ",\"name\":" +
-           quoted(scene->name()) + ",\"frame\":" + std::to_string(game_.runtime().frameCount()) +
-           "}";
+    return "{\"index\":" + std::to_string(scene->buildIndex()) +
+           ",\"name\":" + quoted(scene->name()) +
+           ",\"frame\":" + std::to_string(game_.runtime().frameCount()) + "}";
 }
 
 std::string PageQuery::button(const std::string& name) const {

@@ -28,8 +28,8 @@ void PageRecordTable::load() {
         char* end = nullptr;
         errno = 0;
         const long key = std::strtol(keyText.c_str(), &end, 10);
-        const bool keyRead = errno == 0 && *end == '\0' && !keyText.empty() && key >= INT_MIN &&
-                             key <= INT_MAX;
+        const bool keyRead =
+            errno == 0 && *end == '\0' && !keyText.empty() && key >= INT_MIN && key <= INT_MAX;
         const auto values = parse(text);
         if (!keyRead || !values) {
             storage_->warnDamaged(table_ + "/" + keyText, text);

@@ -101,9 +101,10 @@ bool PageStorage::flush() {
     for (auto at = pending_.begin(); at != pending_.end();) {
         const std::string& key = at->first;
         const bool taken =
-            at->second ? page_store_set(key.data(), static_cast<int>(key.size()),
-                                        at->second->data(), static_cast<int>(at->second->size())) != 0
-                       : page_store_remove(key.data(), static_cast<int>(key.size())) != 0;
+            at->second
+                ? page_store_set(key.data(), static_cast<int>(key.size()), at->second->data(),
+                                 static_cast<int>(at->second->size())) != 0
+                : page_store_remove(key.data(), static_cast<int>(key.size())) != 0;
         if (!taken) {
             notSaving("refuses " + key + " (" + pageProblem() + ")");
             return false;

@@ -67,9 +67,7 @@ public:
                                                    int minKey, int maxKey) override;
 
     static std::string intKey(std::string_view key) { return "prefs/int/" + std::string(key); }
-    static std::string floatKey(std::string_view key) {
-        return "prefs/float/" + std::string(key);
-    }
+    static std::string floatKey(std::string_view key) { return "prefs/float/" + std::string(key); }
     // The text a float is stored as: enough digits to read back the same float.
     static std::string floatText(float value);
 

@@ -1,7 +1,9 @@
 #include "web/PageTextures.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "draw/EmojiCode.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Utf8Sequence.h"
 #include "engine/ui/RawImageDisplay.h"
@@ -14,17 +16,6 @@ namespace {
 // Texts not asked for over this many requests are dropped (the desktop's
 // text cache keeps them as long).
 constexpr std::uint64_t keepCalls = 600;
-
-bool pictographic(char32_t code) {
-    return code >= 0x1F000 || (code >= 0x2600 && code <= 0x27BF) ||
-           (code >= 0x2B00 && code <= 0x2BFF);
-}
-
-// Zero-width joiner, variation selectors and skin tones belong to the emoji before them.
-bool joinsEmoji(char32_t code) {
-    return code == 0x200D || (code >= 0xFE00 && code <= 0xFE0F) ||
-           (code >= 0x1F3FB && code <= 0x1F3FF);
-}
 
 std::string keyOf(const std::string& text, int pixelSize, bool bold) {
     return std::to_string(pixelSize) + (bold ? "b" : "r") + text;
@@ -46,8 +37,8 @@ std::vector<PageTextures::Run> PageTextures::splitRuns(const std::string& text) 
             length = 1;
             code = 0xFFFD;
         }
-        bool emoji = pictographic(code);
-        if (joinsEmoji(code) && !runs.empty()) emoji = runs.back().emoji;
+        bool emoji = draw::pictographic(code);
+        if (draw::joinsEmoji(code) && !runs.empty()) emoji = runs.back().emoji;
         if (runs.empty() || runs.back().emoji != emoji) runs.push_back(Run{{}, emoji});
         if (code == 0xFFFD && length == 1 && static_cast<unsigned char>(text[at]) >= 0x80) {
             runs.back().text += "\xEF\xBF\xBD";
@@ -98,9 +89,9 @@ float PageTextures::textWidth(const std::string& text, int pixelSize, bool bold)
             continue;
         }
         // The texture is as wide as the browser's advance, rounded up.
-        total += std::ceil(page_text_width(run.text.data(), static_cast<int>(run.text.size()),
-                                           static_cast<float>(pixelSize),
-                                           bold && !run.emoji ? 1 : 0));
+        total +=
+            std::ceil(page_text_width(run.text.data(), static_cast<int>(run.text.size()),
+                                      static_cast<float>(pixelSize), bold && !run.emoji ? 1 : 0));
     }
     return total;
 }
@@ -112,8 +103,8 @@ draw::TextureSource::Picture PageTextures::picture(const engine::RawImageDisplay
     Shown& shown = pictures_[&display];
     shown.used = true;
     // A widget freed and another made at the same address must not reuse the texture.
-    const bool same = shown.id != 0 && shown.owner.get() == &display.object() &&
-                      shown.version == display.version;
+    const bool same =
+        shown.id != 0 && shown.owner.get() == &display.object() && shown.version == display.version;
     if (!same) {
         if (shown.id == 0) shown.id = newId();
         shown.owner = display.object().ref();

@@ -135,11 +135,10 @@ bool WebGame::autoplayStep() {
 
 void WebGame::present() {
     const draw::FrameLayout::Changes changes = layout_.layOut(*runtime_);
-    const bool same = shown_.valid && !changes.any() && shown_.moving == layout_.movingItems() &&
-                      shown_.overlay == layout_.overlayItems() &&
-                      shown_.boardKey == layout_.boardKey() &&
-                      shown_.widgetKey == layout_.widgetKey() &&
-                      shown_.inOrder == layout_.inOrder();
+    const bool same =
+        shown_.valid && !changes.any() && shown_.moving == layout_.movingItems() &&
+        shown_.overlay == layout_.overlayItems() && shown_.boardKey == layout_.boardKey() &&
+        shown_.widgetKey == layout_.widgetKey() && shown_.inOrder == layout_.inOrder();
     if (same) return;
     const glm::vec4 backdrop = layout_.backdrop();
     page_draw_begin(byte(backdrop.x), byte(backdrop.y), byte(backdrop.z));
@@ -154,7 +153,7 @@ void WebGame::present() {
     submit(layout_.overlay());
     page_draw_end();
     shown_ = Shown{layout_.movingItems(), layout_.overlayItems(), layout_.boardKey(),
-                   layout_.widgetKey(), layout_.inOrder(), true};
+                   layout_.widgetKey(),   layout_.inOrder(),      true};
 }
 
 void WebGame::submit(const draw::DrawList& list) const {

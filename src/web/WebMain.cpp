@@ -21,7 +21,7 @@ std::string answer;
 using Kind = frontend::InputEvent::Kind;
 
 // The page's pointer kinds (web/input.js InputKind), in order.
-constexpr Kind pointerKinds[] = {Kind::PointerDown, Kind::PointerUp,   Kind::PointerMove,
+constexpr Kind pointerKinds[] = {Kind::PointerDown, Kind::PointerUp,  Kind::PointerMove,
                                  Kind::FingerDown,  Kind::FingerMove, Kind::FingerUp};
 
 }  // namespace

@@ -4,6 +4,9 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { resolve } from 'node:path';
 
+import { readFileSync } from 'node:fs';
+
+import { unpackFiles } from '../../web/wasi.js';
 import { Session } from './harness.mjs';
 import { Player } from './game.mjs';
 
@@ -126,5 +129,28 @@ describe('storage and loading faults', () => {
     const shown = await tab.message();
     assert.match(shown, new RegExp(`cannot load ${session.origin}/levels.pack: 404`));
     assert.ok(tab.lines.some((line) => line.includes(`${session.origin}/levels.pack`)));
+  });
+
+  test('a throw in the game stops the page with its message', async () => {
+    // Level 1 made unreadable in the pack (the build checks the real one).
+    const files = unpackFiles(new Uint8Array(readFileSync(resolve(site, 'levels.pack'))));
+    files.set('001.level', new TextEncoder().encode('snakegrid-level 1\nsize 0 0\n'));
+    const pack = Buffer.concat(
+      [...files].flatMap(([name, bytes]) => [Buffer.from(`${name}\n${bytes.length}\n`), Buffer.from(bytes)]),
+    );
+    const tab = await session.page('/', {
+      prepare: async (page) => {
+        await page.setBypassServiceWorker(true);
+        await page.setRequestInterception(true);
+        page.on('request', (request) =>
+          request.url().endsWith('/levels.pack') ? request.respond({ status: 200, body: pack }) : request.continue(),
+        );
+      },
+    });
+    const player = new Player(tab);
+    await player.tap('PlayButton');
+    const shown = await tab.message(15000);
+    assert.match(shown, /^the game stopped: .*001\.level/);
+    await tab.page.close();
   });
 });
