@@ -3,6 +3,7 @@
 // to it and runs its frames. A frame is asked for only when the game has
 // something due; a hidden page runs none.
 import { Drawer, NoWebGL2 } from './drawer.js';
+import { Fetcher } from './fetcher.js';
 import { listen, escapeKey } from './input.js';
 import { SoundBoard } from './sound.js';
 import { BrowserStore } from './store.js';
@@ -53,6 +54,7 @@ class Game {
     this.text = new TextPainter();
     this.sound = new SoundBoard();
     this.store = new BrowserStore();
+    this.fetcher = new Fetcher(() => this.wake());
     this.wasi = null;
     this.lastError = null;
     this.encoder = new TextEncoder();
@@ -128,6 +130,11 @@ class Game {
       store_keys: (out, capacity) => this.putString(this.store.keys().join('\n'), out, capacity),
       store_available: () => (this.store.available ? 1 : 0),
       store_problem: (out, capacity) => this.putString(this.store.problem, out, capacity),
+      fetch_start: (id, address, length, maxBytes, timeoutSeconds) =>
+        this.fetcher.start(id, this.string(address, length), maxBytes, timeoutSeconds),
+      fetch_cancel: (id) => this.fetcher.cancel(id),
+      fetch_next: (out) => (this.fetcher.next(new DataView(this.memory.buffer), out) ? 1 : 0),
+      fetch_take: (bytes, type, error) => this.fetcher.take(this.memory, bytes, type, error),
       open_address: (address, length) => {
         // The game checked the scheme; a new tab keeps the game's page.
         window.open(this.string(address, length), '_blank', 'noopener');
@@ -211,8 +218,12 @@ class Game {
   start(autoplay) {
     this.sizeCanvas();
     const [first, last, byHints] = autoplay ?? [0, 0, false];
+    const promo = promotionBase();
+    const base = this.encoder.encode(promo?.base ?? '');
+    const buffer = this.exports.sg_query_buffer(base.length);
+    new Uint8Array(this.memory.buffer, buffer, base.length).set(base);
     const status = this.guard(() =>
-      this.exports.sg_start(this.canvas.width, this.canvas.height, window.devicePixelRatio || 1, first, last, byHints ? 1 : 0),
+      this.exports.sg_start(this.canvas.width, this.canvas.height, window.devicePixelRatio || 1, first, last, byHints ? 1 : 0, promo?.load ? 1 : 0),
     );
     if (status !== 0) {
       if (!this.stopped) fail(`the game could not start (status ${status})`);
@@ -288,6 +299,20 @@ class Game {
     if (!(wait > 0)) this.wake();
     else if (Number.isFinite(wait)) this.timer = setTimeout(() => this.wake(), wait * 1000);
   }
+}
+
+// ?promo=PATH: the base of the promotion channels, on this page's own origin
+// (a path, or an address of this origin); &promo-load starts the feed's load
+// on the home screen, as the desktop's --promo-base and --promo-load.
+function promotionBase() {
+  const parameters = new URLSearchParams(location.search);
+  const value = parameters.get('promo');
+  if (value === null) return null;
+  const url = new URL(value, location.href);
+  if (url.origin !== location.origin) {
+    throw new Error(`?promo=${value}: the page loads nothing from another origin than ${location.origin}`);
+  }
+  return { base: url.href.replace(/\/$/, ''), load: parameters.has('promo-load') };
 }
 
 // ?autoplay=FIRST-LAST, and &by=hints for each step from the Hint button.

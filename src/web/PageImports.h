@@ -51,6 +51,18 @@ SNAKEGRID_PAGE_IMPORT(store_keys) int page_store_keys(char* out, int capacity);
 SNAKEGRID_PAGE_IMPORT(store_available) int page_store_available();
 SNAKEGRID_PAGE_IMPORT(store_problem) int page_store_problem(char* out, int capacity);
 
+// Web transfers by fetch, to the page's own origin: a start (`maxBytes` 0
+// for no cap), a cancel, and the ended ones one by one: fetch_next writes
+// {u64 id; i32 outcome (0 done, 1 over the cap, 2 timed out, 3 failed),
+// status, body bytes, content type bytes, error bytes} and answers 0 when
+// none ended; fetch_take copies that one's body, type and error and drops it.
+SNAKEGRID_PAGE_IMPORT(fetch_start)
+void page_fetch_start(std::uint64_t id, const char* address, int length, double maxBytes,
+                      double timeoutSeconds);
+SNAKEGRID_PAGE_IMPORT(fetch_cancel) void page_fetch_cancel(std::uint64_t id);
+SNAKEGRID_PAGE_IMPORT(fetch_next) int page_fetch_next(void* ended);
+SNAKEGRID_PAGE_IMPORT(fetch_take) void page_fetch_take(void* bytes, char* type, char* error);
+
 // Opens an address (already checked by the game) beside the game.
 SNAKEGRID_PAGE_IMPORT(open_address) void page_open_address(const char* address, int length);
 // Shows a fault on the page (and in its console).

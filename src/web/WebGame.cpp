@@ -7,9 +7,11 @@
 
 #include "app/Autoplayer.h"
 #include "app/Launcher.h"
+#include "engine/core/ModuleLoader.h"
 #include "engine/core/Runtime.h"
 #include "web/PageImports.h"
 #include "web/PageStore.h"
+#include "web/PageTransfers.h"
 
 namespace web {
 
@@ -20,8 +22,14 @@ constexpr double period = 1.0 / WebGame::fps;
 // The level pack, as the page's WASI folder holds it.
 constexpr const char* levelsFolder = "/levels";
 
-app::Options pageOptions(glm::ivec2 screen, bool autoplay) {
+app::Options pageOptions(glm::ivec2 screen, bool autoplay, const scenes::PromoSettings& promo) {
     app::Options options;
+    if (!promo.base.empty()) {
+        // The page's own origin is reachable whenever the page is.
+        options.promoBase = promo.base;
+        options.promoLoad = promo.loadFeed;
+        options.network = app::NetworkChoice::On;
+    }
     options.screen = app::ScreenSize{screen.x, screen.y};
     options.levelsDir = levelsFolder;
     options.dataDir = "/storage";
@@ -34,8 +42,10 @@ app::Options pageOptions(glm::ivec2 screen, bool autoplay) {
 
 // An autoplay run keeps the player's progress out of it, as on the desktop:
 // it plays on a store in memory.
-std::unique_ptr<engine::Runtime> makeRuntime(glm::ivec2 screen, bool autoplay) {
-    auto runtime = app::Launcher::makeRuntime(pageOptions(screen, autoplay), std::cout);
+std::unique_ptr<engine::Runtime> makeRuntime(glm::ivec2 screen, bool autoplay,
+                                             const scenes::PromoSettings& promo) {
+    auto runtime = app::Launcher::makeRuntime(pageOptions(screen, autoplay, promo), std::cout);
+    runtime->modules().provide<engine::WebClient>(&PageWebClient::entry);
     if (!autoplay) {
         runtime->usePreferences("browser", std::make_unique<PageStore>(runtime->log()));
     }
@@ -48,13 +58,13 @@ std::uint8_t byte(float channel) {
 
 }  // namespace
 
-WebGame::WebGame(glm::ivec2 screen, std::optional<Autoplay> autoplay)
-    : runtime_(makeRuntime(screen, autoplay.has_value())),
+WebGame::WebGame(glm::ivec2 screen, const Settings& settings)
+    : runtime_(makeRuntime(screen, settings.autoplay.has_value(), settings.promo)),
       layout_(textures_, false),
       sound_(std::make_unique<PageSound>(runtime_->audio())),
       idle_(*runtime_),
-      autoplay_(autoplay),
-      autoplayNext_(autoplay ? autoplay->range.first : 0) {}
+      autoplay_(settings.autoplay),
+      autoplayNext_(settings.autoplay ? settings.autoplay->range.first : 0) {}
 
 WebGame::~WebGame() = default;
 

@@ -17,6 +17,7 @@
 #include "draw/DrawList.h"
 #include "draw/FrameLayout.h"
 #include "frontend/input/InputCollector.h"
+#include "scenes/PromoSettings.h"
 #include "web/PageSound.h"
 #include "web/PageTextures.h"
 
@@ -40,7 +41,14 @@ public:
         bool byHints = false;
     };
 
-    WebGame(glm::ivec2 screen, std::optional<Autoplay> autoplay);
+    struct Settings {
+        std::optional<Autoplay> autoplay;
+        // The promotion channels' base (this page's origin) and whether the
+        // home screen loads the feed.
+        scenes::PromoSettings promo;
+    };
+
+    WebGame(glm::ivec2 screen, const Settings& settings);
     ~WebGame();
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;

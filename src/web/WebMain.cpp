@@ -27,13 +27,16 @@ constexpr Kind pointerKinds[] = {Kind::PointerDown, Kind::PointerUp,  Kind::Poin
 }  // namespace
 
 // 0 when the game runs; autoplay levels first..last when first > 0, each
-// step from the Hint button with `byHints`.
+// step from the Hint button with `byHints`. The query buffer holds the
+// promotion channels' base address (empty for none), `promoLoad` starts the
+// feed's load on the home screen.
 SNAKEGRID_EXPORT(sg_start)
-int sg_start(int width, int height, float, int first, int last, int byHints) {
+int sg_start(int width, int height, float, int first, int last, int byHints, int promoLoad) {
     if (game || width <= 0 || height <= 0) return 1;
-    std::optional<web::WebGame::Autoplay> autoplay;
-    if (first > 0) autoplay = web::WebGame::Autoplay{{first, last}, byHints != 0};
-    game = std::make_unique<web::WebGame>(glm::ivec2(width, height), autoplay);
+    web::WebGame::Settings settings;
+    if (first > 0) settings.autoplay = web::WebGame::Autoplay{{first, last}, byHints != 0};
+    settings.promo = scenes::PromoSettings{answer.c_str(), promoLoad != 0};
+    game = std::make_unique<web::WebGame>(glm::ivec2(width, height), settings);
     return 0;
 }
 
