@@ -101,7 +101,6 @@ describe('storage and loading faults', () => {
     const player = new Player(tab);
     await player.waitForScene(0);
     assert.ok(await player.shown('SoundOn'), 'the sound reads as on');
-    assert.equal(warnings(tab, /damaged value under/).length, 1, tab.lines.join('\n'));
     await player.tap('SoundButton');
     await player.waitShown('SoundOff');
     assert.equal((await player.storage())['snakegrid/prefs/float/Effects'], '1');
@@ -110,9 +109,31 @@ describe('storage and loading faults', () => {
     await player.playFirstLevel();
     await player.winFirstLevel();
     assert.equal(warnings(tab, /level_records holds a record out of range \(key 2/).length, 1, tab.lines.join('\n'));
+    // Two damaged values (the preference and level 1's record), one warning.
+    assert.equal(warnings(tab, /damaged value under/).length, 1, tab.lines.join('\n'));
     assert.match((await player.storage())['snakegrid/level_records/1'], /^2,3,-?\d+$/);
     await tab.page.close();
   });
+
+  // Each kind of damaged value alone: its own warning, naming it.
+  for (const [key, value, inLevel] of [
+    ['snakegrid/prefs/int/lastplayedlevel', '1x', false],
+    ['snakegrid/prefs/float/Effects', 'loud', false],
+    ['snakegrid/level_records/1', '2,three,5', true],
+  ]) {
+    test(`a damaged ${key.split('/').slice(1, -1).join(' ')} value is named in a warning`, async () => {
+      const tab = await session.page('/');
+      await tab.page.evaluate((name, text) => localStorage.setItem(name, text), key, value);
+      await tab.reload();
+      const player = new Player(tab);
+      await player.waitForScene(0);
+      if (inLevel) await player.playFirstLevel();
+      const named = warnings(tab, /damaged value under/);
+      assert.equal(named.length, 1, tab.lines.join('\n'));
+      assert.ok(named[0].includes(`under ${key.slice('snakegrid/'.length)} (${value.length} bytes`), named[0]);
+      await tab.page.close();
+    });
+  }
 
   test('a file that fails to load is shown with its address', async () => {
     const tab = await session.page('/', {
