@@ -11,18 +11,18 @@ set(CMAKE_SYSTEM_PROCESSOR wasm32)
 find_program(SNAKEGRID_WASM_CXX NAMES clang++-19 REQUIRED)
 find_program(SNAKEGRID_WASM_CC NAMES clang-19 REQUIRED)
 find_program(SNAKEGRID_WASM_LD NAMES wasm-ld-19 REQUIRED)
-find_program(SNAKEGRID_WASM_AR NAMES llvm-ar-19 llvm-ar)
+find_program(SNAKEGRID_WASM_AR NAMES llvm-ar-19 llvm-ar REQUIRED)
 set(CMAKE_C_COMPILER ${SNAKEGRID_WASM_CC})
 set(CMAKE_CXX_COMPILER ${SNAKEGRID_WASM_CXX})
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
-if(SNAKEGRID_WASM_AR)
-  set(CMAKE_AR ${SNAKEGRID_WASM_AR})
-endif()
+set(CMAKE_AR ${SNAKEGRID_WASM_AR})
 
 # Exceptions compile (the game's throwing paths stay as they are); a throw
-# reaches engine/core/WasmExceptions.cpp, which prints its message and
-# aborts. Linked with lld-19 as clang-19 picks it for the target.
+# reaches src/engine/core/wasm/CxxRuntimeHooks.cpp, which runs the handling
+# the catching code registered (engine/core/ThrowHandler), or prints its
+# message and aborts. Linked with lld-19; the archives are made by llvm-ar
+# (llvm-ar-19, or the llvm package's), which indexes wasm objects.
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=${SNAKEGRID_WASM_LD}")
 

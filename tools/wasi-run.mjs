@@ -6,7 +6,8 @@
 // working folder, the level pack of the build, every --dir, and the folders of
 // the paths the game's options name (--levels, --data-dir, --script, --dump,
 // --screenshot). Standard input, output and error are the runner's; its exit
-// status is the game's (134 when the game aborts, as on a fatal error).
+// status is the game's (134 when the game aborts, as on a fatal error; with
+// SNAKEGRID_WASI_STACK set the runner then prints the wasm stack).
 import { spawnSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import { existsSync, mkdirSync, statSync } from 'node:fs';
@@ -15,9 +16,10 @@ import process from 'node:process';
 import { fileURLToPath } from 'node:url';
 import { WASI } from 'node:wasi';
 
-// V8's compiler threads can crash node as it exits while they still work on
-// the module (node 20): the game runs in a node of one thread, started here
-// once, which also keeps WASI's experimental-feature warning off the output.
+// node 20 can crash as it exits after running the module (V8's background
+// threads at work on it): the game runs in a node of one thread, started
+// here once, which also keeps WASI's experimental-feature warning off the
+// output, and that node leaves with process.exit.
 if (!process.execArgv.includes('--single-threaded')) {
   const child = spawnSync(process.execPath,
     ['--single-threaded', '--no-warnings', fileURLToPath(import.meta.url), ...process.argv.slice(2)],
@@ -86,13 +88,22 @@ function folders(options) {
 const options = parse(process.argv.slice(2));
 const preopens = {};
 for (const folder of folders(options)) preopens[folder] = folder;
-const wasi = new WASI({
-  version: 'preview1',
+const settings = {
   args: ['snakegrid', ...options.game],
   env: { ...process.env, PWD: process.cwd() },
   preopens,
   returnOnExit: true,
-});
+};
+// node 20 asks for the WASI version; Debian's node 18 may not know the option.
+let wasi;
+try {
+  wasi = new WASI({ version: 'preview1', ...settings });
+} catch {
+  wasi = new WASI(settings);
+}
+const imports = wasi.getImportObject
+  ? wasi.getImportObject()
+  : { wasi_snapshot_preview1: wasi.wasiImport };
 
 let bytes;
 try {
@@ -100,7 +111,7 @@ try {
 } catch (error) {
   usage(`cannot read ${options.wasm}: ${error.message}`);
 }
-const { instance } = await WebAssembly.instantiate(bytes, wasi.getImportObject());
+const { instance } = await WebAssembly.instantiate(bytes, imports);
 let status;
 try {
   status = wasi.start(instance);
@@ -109,4 +120,6 @@ try {
   process.stderr.write(`wasi-run: the game stopped: ${process.env.SNAKEGRID_WASI_STACK ? error.stack : error.message}\n`);
   status = 134;
 }
-process.exitCode = status;
+// Straight out: node 20 could also crash in its ordinary teardown after a
+// long run.
+process.exit(status);

@@ -97,6 +97,13 @@ for level in 1 2 3 4 5 6 7; do
   played "sandbox$level"
 done
 
+# The promotion feed with no network (the wasm build has no downloads: with
+# the network on, its feed fails for another reason than the desktop's).
+compare promo_offline "$pack" 0 "$scripts/promo.script" --promo-base http://127.0.0.1:9 \
+  --promo-load --network off
+played promo_offline
+grep -q ' trace host MoreGame$' "$work/promo_offline.native.out" || fail "promo: no More games"
+
 # Bad input ends both runs the same way: status 2 and the same message.
 printf 'press 1,1\nbogus\n' > "$work/bad.script"
 compare bad_script "$pack" 1 "$work/bad.script"
@@ -110,16 +117,25 @@ refused missing_level
 compare bad_option "$pack" 1 "$scripts/drag.script" --fps 0
 refused bad_option
 
-# Autoplay of a few levels gives the same lines.
-for range in 1-3 40-41; do
-  "$SNAKEGRID" --autoplay "$range" --seed 3 < /dev/null > "$work/autoplay.native" 2>&1 ||
+# Autoplay of every level gives the same lines (the whole pack in one run:
+# with wasm-ld's default stack of 64 KiB it ran past its end and overwrote
+# data, which showed only late in the run), and so do two levels played by
+# the Hint button. It plays on a scratch data
+# folder in the temporary folder, removed at the end: the player's own folder
+# ($HOME's) is never touched.
+mkdir -p "$work/home" "$work/tmp"
+for range in 1-275 "5-6 --autoplay-hints"; do
+  env -u XDG_DATA_HOME HOME="$work/home" TMPDIR="$work/tmp" \
+    "$SNAKEGRID" --autoplay $range --seed 3 < /dev/null > "$work/autoplay.native" 2>&1 ||
     fail "native autoplay $range exited $?"
-  "${runner[@]}" --autoplay "$range" --seed 3 < /dev/null > "$work/autoplay.wasm" 2>&1 ||
+  "${runner[@]}" --autoplay $range --seed 3 < /dev/null > "$work/autoplay.wasm" 2>&1 ||
     fail "wasm autoplay $range exited $?: $(tail -3 "$work/autoplay.wasm")"
   cmp -s "$work/autoplay.native" "$work/autoplay.wasm" || {
     diff "$work/autoplay.native" "$work/autoplay.wasm" | head -20 >&2
     fail "autoplay $range differs"
   }
-  grep -q "autoplay ${range%-*} won" "$work/autoplay.native" || fail "autoplay $range did not win"
+  grep -q "autoplay ${range%%-*} won" "$work/autoplay.native" || fail "autoplay $range did not win"
+  left=$(find "$work/home" "$work/tmp" -mindepth 1)
+  [ -z "$left" ] || fail "autoplay $range left files: $left"
 done
 echo "wasm runner: ok"

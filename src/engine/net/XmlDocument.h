@@ -1,9 +1,10 @@
-// An XML document parsed from text by expat, strictly and without a DTD's
-// help: text that is not well-formed (duplicate attributes, an undefined
-// entity, anything after the root element, invalid UTF-8) is refused, entity
-// declarations are refused rather than expanded, and nothing outside the text
-// is ever read. Text over the size limit or with elements nested past the
-// depth limit is refused too: the document stays empty and the error says why.
+// An XML document parsed from text by expat (by XmlReader in the wasm build),
+// strictly and without a DTD's help: text that is not well-formed (duplicate
+// attributes, an undefined entity, anything after the root element, invalid
+// UTF-8) is refused, entity declarations are refused rather than expanded,
+// and nothing outside the text is ever read. Text over the size limit or with
+// elements nested past the depth limit is refused too: the document stays
+// empty and the error says why.
 #pragma once
 
 #include <cstddef>

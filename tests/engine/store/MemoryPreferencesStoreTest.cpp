@@ -84,15 +84,23 @@ TEST(MemoryPreferencesStoreTest, GivesWhatAFreshSqliteStoreGives) {
     EXPECT_TRUE(memory.location().empty());
 }
 
-TEST(MemoryPreferencesStoreTest, RefusesTheNamesTheDesktopRefuses) {
+TEST(MemoryPreferencesStoreTest, BothStoresRefuseNamesThatAreNotIdentifiers) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("snakegrid-store-names-" + std::to_string(getpid()));
+    fs::remove_all(folder);
     Log log;
-    MemoryPreferencesStore store(log);
+    MemoryPreferencesStore memory(log);
+    SqlitePreferencesStore desktop(folder, log);
     const std::vector<RecordColumn> good = {{"moves", 0, 9}};
-    EXPECT_THROW(store.openTable("bad name", good, 1, 9), std::invalid_argument);
-    EXPECT_THROW(store.openTable("1table", good, 1, 9), std::invalid_argument);
-    EXPECT_THROW(store.openTable("records", {}, 1, 9), std::invalid_argument);
-    EXPECT_THROW(store.openTable("records", {{"a;b", 0, 9}}, 1, 9), std::invalid_argument);
-    EXPECT_NO_THROW(store.openTable("records_2", good, 1, 9));
+    for (PreferencesStore* store :
+         {static_cast<PreferencesStore*>(&memory), static_cast<PreferencesStore*>(&desktop)}) {
+        EXPECT_THROW(store->openTable("bad name", good, 1, 9), std::invalid_argument);
+        EXPECT_THROW(store->openTable("1table", good, 1, 9), std::invalid_argument);
+        EXPECT_THROW(store->openTable("records", {}, 1, 9), std::invalid_argument);
+        EXPECT_THROW(store->openTable("records", {{"a;b", 0, 9}}, 1, 9), std::invalid_argument);
+        EXPECT_NO_THROW(store->openTable("records_2", good, 1, 9));
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // C++ run-time entries the wasm32-wasi libraries lack. A thread's destructors
 // are the program's (there is one thread). The two entries a throw calls: with
-// no unwinder a throw cannot be caught, so it ends the program with
-// its message on stderr (a page sees it through its WASI shim), then aborts.
-// What would catch it says what to do instead (ThrowHandler): the bad input
-// of a level file, a script or the command line gets the desktop's message and
-// exit status.
+// no unwinder a throw cannot be caught. What would catch it says what to do
+// instead (ThrowHandler), so bad input of a level file, a script or the
+// command line gets the desktop's message and exit status; any other throw
+// ends the program with its message on stderr (a page sees it through its
+// WASI shim), then aborts.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
