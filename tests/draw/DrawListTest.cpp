@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "draw/AppIconPainter.h"
 #include "draw/Painter.h"
 
 namespace draw {
@@ -75,6 +76,23 @@ TEST(DrawList, FingerprintsFollowTheTextureAndItsKey) {
     EXPECT_NE(printOf({3, 7}), printOf({4, 7}));
 }
 
+// Items are compared with the n-th item of the last frame: one drawn after a
+// longer or shorter item in the same batch keeps its fingerprint.
+TEST(DrawList, AnItemsFingerprintDoesNotDependOnTheItemsBeforeIt) {
+    const auto secondPrint = [](int dotsBefore) {
+        DrawList list;
+        Painter painter(list, screen);
+        for (int i = 0; i < dotsBefore; ++i)
+            painter.circle({10.0f + 5.0f * static_cast<float>(i), 10.0f}, 2.0f, white);
+        painter.beginItem();
+        painter.circle({100.0f, 50.0f}, 8.0f, white);
+        const std::vector<DrawList::Item> items = list.items();
+        EXPECT_EQ(items.size(), 2u);
+        return items.back().fingerprint;
+    };
+    EXPECT_EQ(secondPrint(1), secondPrint(3));
+}
+
 TEST(DrawList, ItemsHaveTheBoxOfTheirVerticesInWindowPixels) {
     DrawList list;
     Painter painter(list, screen);
@@ -105,6 +123,22 @@ TEST(DrawList, BatchesChangeWithTheTextureAndTheBlending) {
     painter.image({}, {10, 10}, box, white);
     painter.image({1, 1}, {10, 10}, box, glm::vec4(0.0f));
     EXPECT_EQ(list.batches().size(), batches.size());
+}
+
+// The icon fills the square it is drawn on at any size, and stays inside it
+// (but for the one-pixel soft edge).
+TEST(AppIconPainter, FillsTheSquareItIsDrawnOn) {
+    for (const float side : {16.0f, 64.0f, 256.0f}) {
+        DrawList list;
+        Painter painter(list, glm::vec2(side));
+        AppIconPainter::draw(painter, side);
+        const DrawList::Item icon = onlyItem(list);
+        EXPECT_GE(icon.box.min.x, -1.0f) << side;
+        EXPECT_GE(icon.box.min.y, -1.0f) << side;
+        EXPECT_LE(icon.box.max.x, side + 1.0f) << side;
+        EXPECT_LE(icon.box.max.y, side + 1.0f) << side;
+        EXPECT_GT(icon.box.max.x - icon.box.min.x, side * 0.9f) << side;
+    }
 }
 
 }  // namespace

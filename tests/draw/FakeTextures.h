@@ -1,7 +1,7 @@
 // A texture source with no renderer behind it: it hands out ids and keys of
 // its own and remembers them, so a test can tell that every texture a list
-// names came from it. Text is set half as wide as high per byte; the hand's
-// emoji is a square picture drawn at the text's size.
+// names came from it. Text is set a quarter as wide as high per byte (bold a
+// little wider); the hand's emoji is a larger picture drawn at the text's size.
 #pragma once
 
 #include <map>
@@ -22,14 +22,17 @@ public:
 
     std::vector<TextPiece> textPieces(const std::string& text, int pixelSize, bool bold) override {
         if (text.empty() || pixelSize <= 0) return {};
+        asked.push_back({text, pixelSize, bold});
         const TextureRef texture = textTexture(text, pixelSize, bold);
         const auto size = static_cast<float>(pixelSize);
         if (text == emoji) return {{texture, emojiTexels, glm::vec2(size), true}};
         const glm::ivec2 texels{static_cast<int>(textWidth(text, pixelSize, bold)), pixelSize};
         return {{texture, texels, glm::vec2(texels), false}};
     }
-    float textWidth(const std::string& text, int pixelSize, bool) override {
-        return static_cast<float>(text.size()) * static_cast<float>(pixelSize) * 0.5f;
+    // Bold letters are wider.
+    float textWidth(const std::string& text, int pixelSize, bool bold) override {
+        return static_cast<float>(text.size()) * static_cast<float>(pixelSize) *
+               (bold ? 0.3f : 0.25f);
     }
     Picture picture(const engine::RawImageDisplay& display) override {
         const TextureRef texture = texts_.try_emplace("picture", next()).first->second;
@@ -57,7 +60,15 @@ public:
         return texture;
     }
 
+    struct Asked {
+        std::string text;
+        int pixelSize = 0;
+        bool bold = false;
+    };
+
     static constexpr const char* emoji = "👆";
+    // Every text asked for as pieces, in order.
+    std::vector<Asked> asked;
     bool withTile = true;
     int forgotten = 0;
 

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "FakeTextures.h"
 #include "draw/SceneInventory.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "look/Look.h"
 #include "support/GameFixture.h"
 
 namespace draw {
@@ -116,6 +121,69 @@ TEST_F(FrameLayoutTest, StillListsAreLaidOutAgainOnlyWhenWhatTheyShowChanges) {
     layout.setDebugLines(true);
     EXPECT_TRUE(layout.layOut(game.runtime()).board);
     EXPECT_TRUE(layout.debugLines());
+
+    // A camera that moves (a follow camera) moves the board.
+    engine::SceneObject& camera = game.runtime().mainCamera()->object();
+    camera.setPosition(camera.position() + glm::vec3(0.5f, 0.0f, 0.0f));
+    const FrameLayout::Changes panned = layout.layOut(game.runtime());
+    EXPECT_TRUE(panned.board);
+    EXPECT_FALSE(panned.widgets);
+}
+
+// What a widget shows is in its key: each change lays the widgets out again,
+// and the board stays.
+TEST_F(FrameLayoutTest, EveryChangeToAButtonLaysOutTheWidgets) {
+    const std::vector<void (*)(engine::Button&)> changes{
+        [](engine::Button& button) { button.icon = button.icon == "pause" ? "play" : "pause"; },
+        [](engine::Button& button) { button.label += "!"; },
+        [](engine::Button& button) { button.interactable = !button.interactable; },
+        [](engine::Button& button) { button.color.x *= 0.5f; },
+    };
+    engine::Button* button = nullptr;
+    for (engine::SceneObject* object : game.runtime().allObjects())
+        if (auto* found = object->getComponent<engine::Button>(); found && !button) button = found;
+    ASSERT_NE(button, nullptr);
+    layout.layOut(game.runtime());
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i](*button);
+        const FrameLayout::Changes changed = layout.layOut(game.runtime());
+        EXPECT_TRUE(changed.widgets) << "change " << i;
+        EXPECT_FALSE(changed.board) << "change " << i;
+    }
+}
+
+// A cell switched off leaves the board: its tile is no longer stamped.
+TEST_F(FrameLayoutTest, ACellSwitchedOffLeavesTheBoard) {
+    layout.layOut(game.runtime());
+    engine::SceneObject* cell = nullptr;
+    for (engine::SceneObject* object : game.runtime().allObjects())
+        if (!cell && engine::Look::is(*object, engine::LookRole::Cell)) cell = object;
+    ASSERT_NE(cell, nullptr);
+    cell->setActive(false);
+    EXPECT_TRUE(layout.layOut(game.runtime()).board);
+    EXPECT_EQ(verticesWith(layout.board(), FakeTextures::tileId), 19u * 4u);
+}
+
+// A button's label is measured as it is drawn, bold, so one with room is set
+// at the button's own text size rather than shrunk to fit. (The room is
+// worked out as a difference of positions, whose rounding can cost the
+// label one pixel of size.)
+TEST_F(FrameLayoutTest, AButtonLabelWithRoomIsSetAtItsSize) {
+    layout.layOut(game.runtime());
+    int labels = 0;
+    for (engine::SceneObject* object : game.runtime().allObjects()) {
+        const auto* button = object->getComponent<engine::Button>();
+        if (!button || button->label.empty() || !object->activeInHierarchy()) continue;
+        if (!button->enabled()) continue;
+        const auto size = static_cast<int>(std::round(button->screenRect().size().y * 0.36f));
+        bool found = false;
+        for (const FakeTextures::Asked& asked : textures.asked)
+            found |= asked.text == button->label && asked.bold &&
+                     (asked.pixelSize == size || asked.pixelSize == size - 1);
+        EXPECT_TRUE(found) << button->label << " at " << size;
+        ++labels;
+    }
+    EXPECT_GT(labels, 0);
 }
 
 // A snake dragged one cell: the board's items stay as they were, so a
