@@ -1,7 +1,7 @@
 // The promotion feed in the page: ?promo=PATH names the channels' base on the
-// page's own origin, &promo-load loads the feed on the home screen by fetch,
-// and an address on another host is never asked for. (The wasm build reads
-// no XML yet, so the feed's pictures are not fetched: docs/web.md.)
+// page's own origin, &promo-load loads the feed on the home screen; the feed
+// and its pictures come by fetch, the promotion page shows its picture, and
+// an address on another host is never asked for.
 import assert from 'node:assert/strict';
 import { cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -61,13 +61,29 @@ after(async () => {
   rmSync(folder, { recursive: true, force: true });
 });
 
-test('the feed comes by fetch from the page origin; another host is never asked', async () => {
+test('the feed and its picture come from the page origin; another host is never asked', async () => {
   const tab = await session.page('/?promo=/promo&promo-load');
-  // The desktop's line for a downloaded feed.
+  // The desktop's line for a downloaded feed, then the promotion page.
   await tab.waitForLine(/^\d+ info implement code$/, { timeout: 20000 });
-  assert.ok(tab.requests.some((url) => url === `${session.origin}/promo/norvale.xml`));
+  await new Player(tab).waitShown('MenuAdPage', 20000);
+  await tab.pause(300);
+  assert.ok(tab.requests.includes(`${session.origin}/promo/norvale.xml`));
+  assert.ok(tab.requests.includes(`${session.origin}/promo/first.png`));
   assert.deepEqual(tab.requests.filter((url) => !url.startsWith(session.origin)), []);
-  assert.ok(await new Player(tab).button('PlayButton'), 'the home screen plays on');
+  // The page shows the first picture (magenta), decoded from the fetched PNG.
+  const magenta = await tab.page.evaluate(() => {
+    const canvas = document.getElementById('game');
+    const copy = new OffscreenCanvas(canvas.width, canvas.height);
+    const context = copy.getContext('2d');
+    context.drawImage(canvas, 0, 0);
+    const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
+    let count = 0;
+    for (let at = 0; at < data.length; at += 4) {
+      if (Math.abs(data[at] - 230) < 30 && data[at + 1] < 60 && Math.abs(data[at + 2] - 200) < 30) ++count;
+    }
+    return count / (canvas.width * canvas.height);
+  });
+  assert.ok(magenta > 0.05, `the picture covers ${magenta.toFixed(3)} of the screen`);
   await tab.page.close();
 });
 
