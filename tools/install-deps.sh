@@ -3,7 +3,9 @@
 # installed: `install-deps.sh play` what building and playing the game needs
 # (tools/play.sh), `install-deps.sh test` (the default) that and what the
 # tests, the sanitizer and fuzz stages and the benchmarks need (tools/test.sh),
-# the wasm32-wasi build and node's WASI for the wasm runner's test among them.
+# the wasm32-wasi build and node's WASI for the wasm runner's test among them,
+# `install-deps.sh web` what building and serving the web page needs
+# (tools/web.sh).
 set -euo pipefail
 
 set_name=${1:-test}
@@ -14,18 +16,26 @@ play_packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-noto-color-emoji
 )
+# The web page: the wasm32-wasi toolchain, node to serve it, and (for its
+# tests) chromium, driven by puppeteer-core from npm.
+web_packages=(
+  clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 wasi-libc
+  nodejs
+)
 test_packages=(
   python3 libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev
   xvfb xdotool xauth x11-utils openbox
   clang libclang-rt-14-dev llvm
   desktop-file-utils appstream
-  clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32
-  wasi-libc nodejs
+  chromium
 )
+# npm comes with some builds of node; Debian's node has it as a package of its own.
+command -v npm > /dev/null || test_packages+=(npm)
 case $set_name in
   play) packages=("${play_packages[@]}") ;;
-  test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "install-deps: unknown set $set_name (play, test)" >&2; exit 2 ;;
+  web) packages=("${play_packages[@]}" "${web_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "install-deps: unknown set $set_name (play, web, test)" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the tests, in stages:
-#   gcc       GCC build and the whole suite (build-test/)
+#   gcc       GCC build and the whole suite (build-test/), with the web site
+#             and its page tests in chromium
 #   sanitize  clang build with AddressSanitizer, UndefinedBehaviorSanitizer and
 #             LeakSanitizer (build-sanitize/): the whole suite under them (its
 #             autoplay tests play every level); any report fails the stage
@@ -12,6 +13,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 tools/install-deps.sh test
+# The page tests' puppeteer-core, exactly as tests/web/package-lock.json has
+# it; it never downloads a browser (the tests drive Debian's chromium).
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 
 jobs=${JOBS:-$(nproc)}
 fuzz_seconds=${FUZZ_SECONDS:-60}
@@ -71,7 +75,7 @@ build_sanitized() {
   step "sanitize: clang build"
   CC=clang-14 CXX=clang++-14 cmake -S . -B "$sanitized" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNAKEGRID_WERROR=ON -DSNAKEGRID_SANITIZE=ON -DSNAKEGRID_FUZZ=ON \
-    -DSNAKEGRID_BENCH=OFF || return
+    -DSNAKEGRID_BENCH=OFF -DSNAKEGRID_WEB=OFF || return
   cmake --build "$sanitized" -j "$jobs"
 }
 

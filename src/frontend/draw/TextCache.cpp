@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "draw/EmojiCode.h"
 #include "engine/core/Log.h"
 #include "frontend/draw/TextureTable.h"
 
@@ -39,17 +40,6 @@ char32_t nextCodePoint(const std::string& text, std::size_t& at) {
                (static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]) & 0x3F);
     at += static_cast<std::size_t>(length);
     return code;
-}
-
-bool pictographic(char32_t code) {
-    return code >= 0x1F000 || (code >= 0x2600 && code <= 0x27BF) ||
-           (code >= 0x2B00 && code <= 0x2BFF);
-}
-
-// Zero-width joiner, variation selectors and skin tones belong to the emoji before them.
-bool joinsEmoji(char32_t code) {
-    return code == 0x200D || (code >= 0xFE00 && code <= 0xFE0F) ||
-           (code >= 0x1F3FB && code <= 0x1F3FF);
 }
 
 }  // namespace
@@ -104,8 +94,9 @@ std::vector<TextCache::Run> TextCache::splitRuns(const std::string& text) {
     while (at < text.size()) {
         const std::size_t start = at;
         const char32_t code = nextCodePoint(text, at);
-        bool emoji = pictographic(code) && emojiFont() && TTF_GlyphIsProvided32(emojiFont(), code);
-        if (joinsEmoji(code) && !runs.empty()) emoji = runs.back().emoji;
+        bool emoji =
+            draw::pictographic(code) && emojiFont() && TTF_GlyphIsProvided32(emojiFont(), code);
+        if (draw::joinsEmoji(code) && !runs.empty()) emoji = runs.back().emoji;
         if (runs.empty() || runs.back().emoji != emoji) runs.push_back(Run{{}, emoji});
         runs.back().text.append(text, start, at - start);
     }

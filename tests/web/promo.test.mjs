@@ -1,0 +1,94 @@
+// The promotion feed in the page: ?promo=PATH names the channels' base on the
+// page's own origin, &promo-load loads the feed on the home screen; the feed
+// and its pictures come by fetch, the promotion page shows its picture, and
+// an address on another host is never asked for.
+import assert from 'node:assert/strict';
+import { cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { deflateSync } from 'node:zlib';
+
+import { Session } from './harness.mjs';
+import { Player } from './game.mjs';
+
+const site = resolve(process.env.SNAKEGRID_SITE ?? 'build-web/site');
+
+// A PNG of one colour.
+function png(width, height, [r, g, b]) {
+  const crc = (bytes) => {
+    let c = ~0;
+    for (const byte of bytes) {
+      c ^= byte;
+      for (let k = 0; k < 8; ++k) c = (c >>> 1) ^ (0xedb88320 & -(c & 1));
+    }
+    return ~c >>> 0;
+  };
+  const chunk = (kind, data) => {
+    const body = Buffer.concat([Buffer.from(kind), data]);
+    const out = Buffer.alloc(12 + data.length);
+    out.writeUInt32BE(data.length, 0);
+    body.copy(out, 4);
+    out.writeUInt32BE(crc(body), 8 + data.length);
+    return out;
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header.set([8, 2, 0, 0, 0], 8);
+  const row = Buffer.concat([Buffer.from([0]), Buffer.from(Array(width).fill([r, g, b]).flat())]);
+  const pixels = deflateSync(Buffer.concat(Array(height).fill(row)));
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', header),
+    chunk('IDAT', pixels), chunk('IEND', Buffer.alloc(0))]);
+}
+
+let folder;
+let session;
+before(async () => {
+  folder = mkdtempSync(join(tmpdir(), 'snakegrid-promo-site-'));
+  cpSync(site, folder, { recursive: true });
+  session = await Session.open(folder);
+  const promo = join(folder, 'promo');
+  mkdirSync(promo);
+  writeFileSync(join(promo, 'first.png'), png(60, 80, [230, 20, 200]));
+  writeFileSync(join(promo, 'norvale.xml'), `<GameData>
+  <moregames mgImgLink1="${session.origin}/promo/first.png" mgImgLink2="http://elsewhere.example/b.png"
+             mgLinkto1="https://store.example/first" mgLinkto2="https://store.example/second"/>
+</GameData>`);
+});
+after(async () => {
+  await session?.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+test('the feed and its picture come from the page origin; another host is never asked', async () => {
+  const tab = await session.page('/?promo=/promo&promo-load');
+  // The desktop's line for a downloaded feed, then the promotion page.
+  await tab.waitForLine(/^\d+ info implement code$/, { timeout: 20000 });
+  await new Player(tab).waitShown('MenuAdPage', 20000);
+  await tab.pause(300);
+  assert.ok(tab.requests.includes(`${session.origin}/promo/norvale.xml`));
+  assert.ok(tab.requests.includes(`${session.origin}/promo/first.png`));
+  assert.deepEqual(tab.requests.filter((url) => !url.startsWith(session.origin)), []);
+  // The page shows the first picture (magenta), decoded from the fetched PNG.
+  const magenta = await tab.page.evaluate(() => {
+    const canvas = document.getElementById('game');
+    const copy = new OffscreenCanvas(canvas.width, canvas.height);
+    const context = copy.getContext('2d');
+    context.drawImage(canvas, 0, 0);
+    const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
+    let count = 0;
+    for (let at = 0; at < data.length; at += 4) {
+      if (Math.abs(data[at] - 230) < 30 && data[at + 1] < 60 && Math.abs(data[at + 2] - 200) < 30) ++count;
+    }
+    return count / (canvas.width * canvas.height);
+  });
+  assert.ok(magenta > 0.05, `the picture covers ${magenta.toFixed(3)} of the screen`);
+  await tab.page.close();
+});
+
+test('a base on another origin is refused with the address', async () => {
+  const tab = await session.page('/?promo=http://elsewhere.example/promo', { ready: false });
+  assert.match(await tab.message(), /\?promo=http:\/\/elsewhere\.example\/promo: the page loads nothing from another origin/);
+  await tab.page.close();
+});
