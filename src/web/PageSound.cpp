@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/media/AudioSystem.h"
-#include "frontend/sound/ToneSynth.h"
+#include "look/ToneSynth.h"
 #include "web/PageImports.h"
 
 namespace web {
@@ -22,10 +22,10 @@ float gainFromDecibels(float decibels) {
 }  // namespace
 
 PageSound::PageSound(engine::AudioSystem& audio) : audio_(audio) {
-    for (const std::string_view name : frontend::ToneSynth::clipNames()) {
-        const std::vector<float> samples = frontend::ToneSynth::clip(name);
+    for (const std::string_view name : engine::ToneSynth::clipNames()) {
+        const std::vector<float> samples = engine::ToneSynth::clip(name);
         page_sound_clip(name.data(), static_cast<int>(name.size()), samples.data(),
-                        static_cast<int>(samples.size()), frontend::ToneSynth::sampleRate);
+                        static_cast<int>(samples.size()), engine::ToneSynth::sampleRate);
     }
     audio_.setKeepRecord(false);
     audio_.setPlayListener([this](const engine::PlayedSound& sound) { play(sound); });

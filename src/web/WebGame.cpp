@@ -72,8 +72,8 @@ bool WebGame::quitRequested() const {
     return runtime_->quitRequested();
 }
 
-void WebGame::input(const frontend::InputEvent& event) {
-    frontend::InputEvent made = event;
+void WebGame::input(const engine::InputEvent& event) {
+    engine::InputEvent made = event;
     // The page gives window pixels from the top; the engine counts from the bottom.
     made.position.y = runtime_->screenSize().y - event.position.y;
     collector_.push(made);
@@ -90,7 +90,7 @@ void WebGame::setVisible(bool visible) {
     // Hidden: whatever the page did last, the next frame wakes as from a sleep.
     if (!visible) {
         asleep_ = true;
-        collector_.push(frontend::InputEvent{frontend::InputEvent::Kind::LetGo});
+        collector_.push(engine::InputEvent{engine::InputEvent::Kind::LetGo});
     }
 }
 

@@ -16,7 +16,7 @@
 #include "app/Options.h"
 #include "draw/DrawList.h"
 #include "draw/FrameLayout.h"
-#include "frontend/input/InputCollector.h"
+#include "engine/input/InputCollector.h"
 #include "scenes/PromoSettings.h"
 #include "web/PageSound.h"
 #include "web/PageTextures.h"
@@ -56,7 +56,7 @@ public:
     // One frame at page time `nowSeconds`; answers the seconds until the next
     // frame is due: 0 for at once, infinity for not until an event.
     double frame(double nowSeconds);
-    void input(const frontend::InputEvent& event);
+    void input(const engine::InputEvent& event);
     void resize(glm::ivec2 screen);
     // A hidden page runs no frames; shown again, the game's clock skips the
     // time it was away, as after an idle sleep.
@@ -83,7 +83,7 @@ private:
     bool autoplayStep();
 
     std::unique_ptr<engine::Runtime> runtime_;
-    frontend::InputCollector collector_;
+    engine::InputCollector collector_;
     PageTextures textures_;
     draw::FrameLayout layout_;
     std::unique_ptr<PageSound> sound_;

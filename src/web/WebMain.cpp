@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "frontend/input/InputEvent.h"
+#include "engine/input/InputEvent.h"
 #include "web/PageQuery.h"
 #include "web/WebGame.h"
 
@@ -18,7 +18,7 @@ namespace {
 std::unique_ptr<web::WebGame> game;
 std::string answer;
 
-using Kind = frontend::InputEvent::Kind;
+using Kind = engine::InputEvent::Kind;
 
 // The page's pointer kinds (web/input.js InputKind), in order.
 constexpr Kind pointerKinds[] = {Kind::PointerDown, Kind::PointerUp,  Kind::PointerMove,
@@ -46,20 +46,20 @@ SNAKEGRID_EXPORT(sg_frame) double sg_frame(double nowSeconds) {
 
 SNAKEGRID_EXPORT(sg_pointer) void sg_pointer(int kind, int finger, float x, float y) {
     if (!game || kind < 0 || kind >= static_cast<int>(std::size(pointerKinds))) return;
-    frontend::InputEvent event{pointerKinds[kind], {x, y}};
+    engine::InputEvent event{pointerKinds[kind], {x, y}};
     event.finger = finger;
     game->input(event);
 }
 
 SNAKEGRID_EXPORT(sg_key) void sg_key(int down, int key) {
     if (!game || key < 0 || key > static_cast<int>(engine::lastKey)) return;
-    frontend::InputEvent event{down ? Kind::KeyDown : Kind::KeyUp};
+    engine::InputEvent event{down ? Kind::KeyDown : Kind::KeyUp};
     event.key = static_cast<engine::Key>(key);
     game->input(event);
 }
 
 SNAKEGRID_EXPORT(sg_let_go) void sg_let_go() {
-    if (game) game->input(frontend::InputEvent{Kind::LetGo});
+    if (game) game->input(engine::InputEvent{Kind::LetGo});
 }
 
 SNAKEGRID_EXPORT(sg_resize) void sg_resize(int width, int height) {

@@ -4,27 +4,27 @@ namespace frontend {
 
 namespace {
 
-using Kind = InputEvent::Kind;
+using Kind = engine::InputEvent::Kind;
 
-std::optional<InputEvent> mouse(const SDL_Event& event, const PointerMapping& mapping) {
+std::optional<engine::InputEvent> mouse(const SDL_Event& event, const PointerMapping& mapping) {
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-        return InputEvent{Kind::PointerMove,
-                          mapping.fromWindow(static_cast<float>(event.motion.x),
-                                             static_cast<float>(event.motion.y))};
+        return engine::InputEvent{Kind::PointerMove,
+                                  mapping.fromWindow(static_cast<float>(event.motion.x),
+                                                     static_cast<float>(event.motion.y))};
     }
     if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
         return std::nullopt;
     const Kind kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp;
-    return InputEvent{kind, mapping.fromWindow(static_cast<float>(event.button.x),
-                                               static_cast<float>(event.button.y))};
+    return engine::InputEvent{kind, mapping.fromWindow(static_cast<float>(event.button.x),
+                                                       static_cast<float>(event.button.y))};
 }
 
-std::optional<InputEvent> finger(const SDL_Event& event, const PointerMapping& mapping) {
+std::optional<engine::InputEvent> finger(const SDL_Event& event, const PointerMapping& mapping) {
     const Kind kind = event.type == SDL_FINGERDOWN ? Kind::FingerDown
                       : event.type == SDL_FINGERUP ? Kind::FingerUp
                                                    : Kind::FingerMove;
-    InputEvent made{kind, mapping.fromTouch(event.tfinger.x, event.tfinger.y)};
+    engine::InputEvent made{kind, mapping.fromTouch(event.tfinger.x, event.tfinger.y)};
     made.finger = static_cast<std::int64_t>(event.tfinger.fingerId);
     return made;
 }
@@ -68,8 +68,8 @@ std::optional<engine::Key> InputPump::keyOf(const SDL_Keysym& key) {
     }
 }
 
-std::optional<InputEvent> InputPump::translate(const SDL_Event& event,
-                                               const PointerMapping& mapping) {
+std::optional<engine::InputEvent> InputPump::translate(const SDL_Event& event,
+                                                       const PointerMapping& mapping) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
@@ -84,12 +84,13 @@ std::optional<InputEvent> InputPump::translate(const SDL_Event& event,
             if (event.key.repeat) return std::nullopt;
             const auto key = keyOf(event.key.keysym);
             if (!key) return std::nullopt;
-            InputEvent made{event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp};
+            engine::InputEvent made{event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp};
             made.key = *key;
             return made;
         }
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return InputEvent{Kind::LetGo};
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                return engine::InputEvent{Kind::LetGo};
             return std::nullopt;
         default:
             return std::nullopt;

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "frontend/input/InputEvent.h"
+#include "engine/input/InputEvent.h"
 #include "frontend/input/PointerMapping.h"
 
 namespace frontend {
@@ -15,8 +15,8 @@ namespace frontend {
 class InputPump {
 public:
     // The input event an SDL event stands for, if any.
-    static std::optional<InputEvent> translate(const SDL_Event& event,
-                                               const PointerMapping& mapping);
+    static std::optional<engine::InputEvent> translate(const SDL_Event& event,
+                                                       const PointerMapping& mapping);
     static std::optional<engine::Key> keyOf(const SDL_Keysym& key);
 };
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/AudioSystem.h"
 #include "frontend/sound/SoundDevice.h"
-#include "frontend/sound/ToneSynth.h"
+#include "look/ToneSynth.h"
 
 namespace frontend {
 
@@ -14,13 +14,13 @@ SoundPlayer::SoundPlayer(engine::Log& log, std::filesystem::path moduleFolder)
     : modules_(std::move(moduleFolder)) {
     std::string why;
     const SoundDevice* device = modules_.find<SoundDevice>(why);
-    if (device) output_ = device->open(ToneSynth::sampleRate, channels, why);
+    if (device) output_ = device->open(engine::ToneSynth::sampleRate, channels, why);
     if (!output_) {
         log.warning("no audio device (" + why + "): the game runs silent");
         return;
     }
-    for (const std::string_view name : ToneSynth::clipNames())
-        output_->addClip(std::string(name), ToneSynth::wav(ToneSynth::clip(name)));
+    for (const std::string_view name : engine::ToneSynth::clipNames())
+        output_->addClip(std::string(name), engine::ToneSynth::wav(engine::ToneSynth::clip(name)));
 }
 
 SoundPlayer::~SoundPlayer() = default;

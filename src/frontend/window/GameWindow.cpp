@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/InputCollector.h"
 #include "frontend/draw/SceneRenderer.h"
 #include "frontend/files/FrameCapture.h"
 #include "frontend/files/PngFile.h"
-#include "frontend/input/InputCollector.h"
 #include "frontend/input/InputPump.h"
 #include "frontend/window/FrontendError.h"
 #include "frontend/window/RendererPick.h"
@@ -32,7 +32,7 @@ struct GameWindow::Parts {
     WindowHandle window;
     RendererHandle renderer;
     std::unique_ptr<SceneRenderer> scene;
-    InputCollector input;
+    engine::InputCollector input;
     PointerMapping mapping;
     // Software drawing keeps the window's pixels between frames, so a frame
     // can draw and send just the part that changed.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/media/AudioSystem.h"
 #include "support/LogLines.h"
@@ -44,6 +46,19 @@ TEST_F(SoundPlayerTest, WithoutTheSoundModuleTheGameRunsSilentAfterOneWarning) {
                   "no audio device (module snakegrid-sound not loaded: "
                   "/nonexistent/snakegrid-modules/snakegrid-sound.so: cannot open "
                   "shared object file: No such file or directory): the game runs silent"});
+}
+
+TEST(SoundPlayer, MixerDecibelsBecomeAVolume) {
+    struct Case {
+        float decibels;
+        float gain;
+    };
+    for (const Case& level : {Case{0.0f, 1.0f}, Case{-6.0206f, 0.5f}, Case{-20.0f, 0.1f},
+                              Case{-40.0f, 0.01f}, Case{-79.9f, 0.000101f}, Case{-80.0f, 0.0f},
+                              Case{-120.0f, 0.0f}, Case{6.0f, 1.0f}, Case{std::nanf(""), 0.0f}}) {
+        EXPECT_NEAR(SoundPlayer::gainFromDecibels(level.decibels), level.gain, 1e-5f)
+            << level.decibels;
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "engine/input/Input.h"
 
-namespace frontend {
+namespace engine {
 
 class TouchTracker {
 public:
@@ -43,4 +43,4 @@ private:
     std::vector<Finger> fingers_;
 };
 
-}  // namespace frontend
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "frontend/sound/ToneSynth.h"
+#include "look/ToneSynth.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "frontend/sound/SoundPlayer.h"
-
-namespace frontend {
+namespace engine {
 namespace {
 
 float peakOf(const std::vector<float>& samples) {
@@ -84,18 +82,5 @@ TEST(ToneSynth, AWavFileHoldsTheSamplesAsSixteenBitMono) {
     EXPECT_EQ(static_cast<std::int16_t>(field(52, 2)), -32767);
 }
 
-TEST(SoundPlayer, MixerDecibelsBecomeAVolume) {
-    struct Case {
-        float decibels;
-        float gain;
-    };
-    for (const Case& level : {Case{0.0f, 1.0f}, Case{-6.0206f, 0.5f}, Case{-20.0f, 0.1f},
-                              Case{-40.0f, 0.01f}, Case{-79.9f, 0.000101f}, Case{-80.0f, 0.0f},
-                              Case{-120.0f, 0.0f}, Case{6.0f, 1.0f}, Case{std::nanf(""), 0.0f}}) {
-        EXPECT_NEAR(SoundPlayer::gainFromDecibels(level.decibels), level.gain, 1e-5f)
-            << level.decibels;
-    }
-}
-
 }  // namespace
-}  // namespace frontend
+}  // namespace engine

@@ -8,7 +8,7 @@
 
 #include "engine/input/Input.h"
 
-namespace frontend {
+namespace engine {
 
 struct InputEvent {
     enum class Kind {
@@ -30,4 +30,4 @@ struct InputEvent {
     engine::Key key = engine::Key::Space;
 };
 
-}  // namespace frontend
+}  // namespace engine

@@ -1,10 +1,10 @@
-#include "frontend/sound/ToneSynth.h"
+#include "look/ToneSynth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace frontend {
+namespace engine {
 
 namespace {
 
@@ -194,4 +194,4 @@ std::vector<std::uint8_t> ToneSynth::wav(const std::vector<float>& samples) {
     return out;
 }
 
-}  // namespace frontend
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "frontend/input/TouchTracker.h"
+#include "engine/input/TouchTracker.h"
 
 #include <algorithm>
 
-namespace frontend {
+namespace engine {
 
 namespace {
 bool lifted(engine::TouchPhase phase) {
@@ -86,4 +86,4 @@ std::vector<engine::Touch> TouchTracker::takeFrame() {
     return frame;
 }
 
-}  // namespace frontend
+}  // namespace engine

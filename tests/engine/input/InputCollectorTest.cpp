@@ -1,11 +1,11 @@
-#include "frontend/input/InputCollector.h"
+#include "engine/input/InputCollector.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace frontend {
+namespace engine {
 namespace {
 
 using Kind = InputEvent::Kind;
@@ -235,4 +235,4 @@ TEST_F(InputCollectorTest, LosingFocusLetsGoOfTheButton) {
 }
 
 }  // namespace
-}  // namespace frontend
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "frontend/input/InputCollector.h"
+#include "engine/input/InputCollector.h"
 
 #include <limits>
 
-namespace frontend {
+namespace engine {
 
 namespace {
 
@@ -150,4 +150,4 @@ void InputCollector::letGo(engine::Input& input) {
     }
 }
 
-}  // namespace frontend
+}  // namespace engine

@@ -15,10 +15,10 @@
 #include <glm/vec2.hpp>
 
 #include "engine/input/Input.h"
-#include "frontend/input/InputEvent.h"
-#include "frontend/input/TouchTracker.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/TouchTracker.h"
 
-namespace frontend {
+namespace engine {
 
 class InputCollector {
 public:
@@ -57,4 +57,4 @@ private:
     std::set<engine::Key> wentUp_;
 };
 
-}  // namespace frontend
+}  // namespace engine

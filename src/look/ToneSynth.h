@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace frontend {
+namespace engine {
 
 class ToneSynth {
 public:
@@ -30,4 +30,4 @@ private:
     static std::vector<float> finish(std::vector<float> samples, float peak);
 };
 
-}  // namespace frontend
+}  // namespace engine
