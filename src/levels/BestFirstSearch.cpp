@@ -20,7 +20,7 @@ BestFirstSearch::BestFirstSearch(const SearchSpace& space, std::size_t stateLimi
     : space(space),
       stateLimit(std::max<std::size_t>(stateLimit, 1)),
       stop(std::move(stop)),
-      table(space.snakeCount()),
+      table(space.wordBits()),
       solo(space) {
     table.reserve(std::min(this->stateLimit, reservedStates));
     nodes.reserve(std::min(this->stateLimit, reservedStates));
@@ -64,7 +64,7 @@ std::uint32_t BestFirstSearch::pop(std::size_t total) {
             const std::uint32_t index = stack.back();
             stack.pop_back();
             if (!stack.empty()) {
-                __builtin_prefetch(table.wordsAt(stack.back()));
+                table.prefetchAt(stack.back());
                 __builtin_prefetch(&nodes[stack.back()]);
             }
             const Node& node = nodes[index];
@@ -84,15 +84,15 @@ void BestFirstSearch::expand(std::uint32_t index) {
     space.forEachMove(state, [&](const State& next, int snake, Side side) {
         Step& step = steps[count++];
         step.next = next;
-        step.hash = table.hashOf(next);
+        step.key = table.keyOf(next);
         step.snake = snake;
         step.side = side;
-        table.prefetch(step.hash);
+        table.prefetch(step.key);
     });
     // A step that may lead to a stored position: that position and its node are
     // fetched too before any step is taken.
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t seen = table.candidate(steps[i].hash);
+        const std::uint32_t seen = table.candidate(steps[i].key);
         if (seen != StateTable::none) __builtin_prefetch(&nodes[seen]);
     }
     for (std::size_t i = 0; i < count && !full && goal == StateTable::none; ++i) {
@@ -103,7 +103,7 @@ void BestFirstSearch::expand(std::uint32_t index) {
 void BestFirstSearch::reach(const Step& step, const State& from, std::uint32_t parent) {
     const std::uint32_t cost = nodes[parent].cost + 1;
     const auto move = static_cast<std::uint8_t>(step.snake * 4 + static_cast<int>(step.side));
-    const auto [index, added] = table.insert(step.next, step.hash);
+    const auto [index, added] = table.insert(step.key);
     if (added) {
         const int before = solo.of(step.snake, from[step.snake]);
         const int after = solo.of(step.snake, step.next[step.snake]);

@@ -48,7 +48,7 @@ private:
     };
     struct Step {
         State next;
-        std::uint64_t hash;
+        StateTable::Key key;
         int snake;
         Side side;
     };

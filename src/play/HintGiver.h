@@ -27,7 +27,7 @@ public:
     // as much as the hardest start of the pack needs); a search that needs
     // more goes on off the frame loop.
     static constexpr std::size_t frameStateBudget = 60'000;
-    // Positions a search off the frame loop may store (about 350 MB).
+    // Positions a search off the frame loop may store (about 200 MB).
     static constexpr std::size_t searchStateLimit = 4'000'000;
     // Positions whose next step is kept, at most, before they are dropped.
     static constexpr std::size_t maxKnownSteps = 100'000;

@@ -17,7 +17,9 @@
 #include "levels/SearchSpace.h"
 #include "levels/Solver.h"
 #include "levels/StateTable.h"
+#include "levels/ZeroedBlock.h"
 #include "support/CorridorLevel.h"
+#include "support/TestData.h"
 
 namespace levels {
 namespace {
@@ -204,7 +206,7 @@ TEST(StateTable, NumbersPositionsInOrderAndFindsThemAgainAcrossGrowth) {
     }
     EXPECT_EQ(table.size(), states.size());
     for (std::size_t i = 0; i < states.size(); ++i) {
-        const auto [index, added] = table.insert(states[i], table.hashOf(states[i]));
+        const auto [index, added] = table.insert(table.keyOf(states[i]));
         EXPECT_FALSE(added);
         EXPECT_EQ(index, i);
         EXPECT_EQ(table.at(static_cast<std::uint32_t>(i)), states[i]);
@@ -213,6 +215,51 @@ TEST(StateTable, NumbersPositionsInOrderAndFindsThemAgainAcrossGrowth) {
     State longer = states[9];
     longer[4] = 99;
     EXPECT_EQ(table.insert(longer).first, 9u);
+}
+
+// Words of odd widths packed end to end (some across a 64-bit boundary) come
+// back as they went in, through many rounds of growth in place.
+TEST(StateTable, PacksNarrowWordsAndKeepsThemAcrossGrowth) {
+    StateTable table(std::vector<int>{20, 50, 1, 48, 64});
+    std::mt19937_64 random(5);
+    std::vector<State> states;
+    for (int i = 0; i < 40'000; ++i) {
+        states.push_back({random() & 0xFFFFF, random() >> 14, random() & 1, random() >> 16,
+                          static_cast<std::uint64_t>(i)});
+    }
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        ASSERT_EQ(table.insert(states[i]), std::make_pair(static_cast<std::uint32_t>(i), true));
+    }
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        ASSERT_EQ(table.insert(states[i]), std::make_pair(static_cast<std::uint32_t>(i), false));
+        ASSERT_EQ(table.at(static_cast<std::uint32_t>(i)), states[i]);
+    }
+    // A word that differs only in its top used bit is another position.
+    State top = states[0];
+    top[1] ^= std::uint64_t{1} << 49;
+    EXPECT_TRUE(table.insert(top).second);
+}
+
+TEST(ZeroedBlock, GrowsZeroedAndKeepsWhatItHolds) {
+    ZeroedBlock block;
+    std::size_t filled = 0;
+    for (const std::size_t bytes : {std::size_t{64}, std::size_t{4096}, std::size_t{3} << 20,
+                                    std::size_t{7} << 20, std::size_t{16} << 20}) {
+        block.grow(bytes);
+        ASSERT_GE(block.size(), bytes);
+        auto* data = static_cast<unsigned char*>(block.data());
+        for (std::size_t i = 0; i < filled; ++i) {
+            ASSERT_EQ(data[i], static_cast<unsigned char>(i * 7 + 1)) << "byte " << i;
+        }
+        for (std::size_t i = filled; i < bytes; ++i) ASSERT_EQ(data[i], 0) << "byte " << i;
+        for (std::size_t i = filled; i < bytes; ++i)
+            data[i] = static_cast<unsigned char>(i * 7 + 1);
+        filled = bytes;
+    }
+    ZeroedBlock moved = std::move(block);
+    EXPECT_EQ(moved.size(), filled);
+    EXPECT_EQ(static_cast<unsigned char*>(moved.data())[filled - 1],
+              static_cast<unsigned char>((filled - 1) * 7 + 1));
 }
 
 TEST(Solver, AStopEndsTheSearchAsAGiveUp) {
