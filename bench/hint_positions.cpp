@@ -4,7 +4,8 @@
 // afresh as the game searches (within the frame's budget, then off the frame
 // loop), without the steps kept from earlier hints. Reports the median, the
 // 99th and 99.9th percentile and the worst time, the positions over 16 and
-// 100 ms, the searches that ran out and the positions found lost.
+// 100 ms, the searches that ran out and the positions found lost; each
+// position over 100 ms is named on the error stream.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -92,6 +93,18 @@ levels::SolveResult hintFor(const Level& board) {
     return levels::HintSolver(HintGiver::searchStateLimit).solve(board);
 }
 
+const char* outcomeName(const levels::SolveResult& result) {
+    switch (result.outcome) {
+        case levels::SolveResult::Outcome::Solved:
+            return "solved";
+        case levels::SolveResult::Outcome::GaveUp:
+            return "gave up";
+        case levels::SolveResult::Outcome::Unsolvable:
+            break;
+    }
+    return "lost";
+}
+
 Figures sweep(const std::vector<Position>& positions) {
     Figures figures;
     for (const Position& position : positions) {
@@ -108,6 +121,10 @@ Figures sweep(const std::vector<Position>& positions) {
         figures.lost += result.outcome == levels::SolveResult::Outcome::Unsolvable ? 1 : 0;
         figures.over16 += seconds > 0.016 ? 1 : 0;
         figures.over100 += seconds > 0.1 ? 1 : 0;
+        if (seconds > 0.1) {
+            std::fprintf(stderr, "over 100 ms: level %d, %.0f ms, %zu positions, %s\n",
+                         position.level, 1000 * seconds, result.states, outcomeName(result));
+        }
     }
     std::sort(figures.seconds.begin(), figures.seconds.end());
     return figures;

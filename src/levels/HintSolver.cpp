@@ -9,13 +9,13 @@ namespace levels {
 
 namespace {
 
-bool groupLost(const Level& level, const std::vector<std::size_t>& group, std::size_t& states) {
+bool groupLost(const Level& level, const std::vector<std::size_t>& group, std::size_t& states,
+               std::size_t groupLimit) {
     Level alone = level;
     alone.snakes.clear();
     for (const std::size_t snake : group) alone.snakes.push_back(level.snakes[snake]);
-    const std::size_t limit =
-        std::min(HintSolver::groupStateLimit,
-                 HintSolver::groupsStateLimit - std::min(states, HintSolver::groupsStateLimit));
+    const std::size_t allGroups = 4 * groupLimit;
+    const std::size_t limit = std::min(groupLimit, allGroups - std::min(states, allGroups));
     if (limit == 0) return false;
     const SolveResult result = Solver(limit).solve(alone);
     states += result.states;
@@ -24,10 +24,11 @@ bool groupLost(const Level& level, const std::vector<std::size_t>& group, std::s
 
 }  // namespace
 
-HintSolver::HintSolver(std::size_t stateLimit) : stateLimit(stateLimit) {}
+HintSolver::HintSolver(std::size_t stateLimit)
+    : stateLimit(stateLimit), groupLimit(std::max(groupStateLimit, stateLimit / groupShare)) {}
 
 // Smaller groups first: they are the quickest to try and the likeliest stuck.
-bool HintSolver::lostByGroup(const Level& level, std::size_t& states) {
+bool HintSolver::lostByGroup(const Level& level, std::size_t& states, std::size_t groupLimit) {
     const std::size_t count = level.snakes.size();
     for (std::size_t size = 2; size < count; ++size) {
         // Every group of `size` snakes, each as the bit set of its members.
@@ -37,7 +38,7 @@ bool HintSolver::lostByGroup(const Level& level, std::size_t& states) {
             for (std::size_t snake = 0; snake < count; ++snake) {
                 if ((members >> snake) & 1) group.push_back(snake);
             }
-            if (groupLost(level, group, states)) return true;
+            if (groupLost(level, group, states, groupLimit)) return true;
         }
     }
     return false;
@@ -45,7 +46,7 @@ bool HintSolver::lostByGroup(const Level& level, std::size_t& states) {
 
 SolveResult HintSolver::solve(const Level& level, std::stop_token stop) const {
     std::size_t states = 0;
-    if (lostByGroup(level, states)) {
+    if (lostByGroup(level, states, groupLimit)) {
         SolveResult lost;
         lost.states = states;
         return lost;

@@ -287,6 +287,23 @@ TEST(HintSolver, APairThatCannotPassMakesThePositionLost) {
     EXPECT_EQ(Solver(1000).solve(level).outcome, SolveResult::Outcome::GaveUp);
 }
 
+// A group that needs more than the least group limit to be shown stuck: the
+// frame's search runs out, the big search's groups, with their share of its
+// limit, show the position lost long before the whole search would end.
+TEST(HintSolver, ABigSearchGivesItsGroupsRoomToShowALoss) {
+    const Level level =
+        LevelReader::parse(readTestData("lost-past-small-groups.level"), "lost.level");
+    std::size_t states = 0;
+    EXPECT_FALSE(HintSolver::lostByGroup(level, states));
+    EXPECT_LE(states, 4 * HintSolver::groupStateLimit);
+    states = 0;
+    EXPECT_TRUE(HintSolver::lostByGroup(level, states, 62'500));
+    EXPECT_EQ(HintSolver(60'000).solve(level).outcome, SolveResult::Outcome::GaveUp);
+    const SolveResult big = HintSolver(4'000'000).solve(level);
+    EXPECT_EQ(big.outcome, SolveResult::Outcome::Unsolvable);
+    EXPECT_LT(big.states, 20'000u);
+}
+
 TEST(HintSolver, GroupsOfAWinnableLevelAllGetOut) {
     const Level level = levelOf(
         "size 6 8\nexit 5,7 up\nsnake 1 0,0 1,0 2,0 3,0\nsnake 2 0,2 1,2 2,2 3,2\n"
