@@ -240,6 +240,24 @@ TEST(StateTable, PacksNarrowWordsAndKeepsThemAcrossGrowth) {
     EXPECT_TRUE(table.insert(top).second);
 }
 
+// Growing in place puts back last the slots near the start and those whose
+// probe would run past the end; those are rare in one table, so many tables
+// of random positions are grown and every position is looked for again.
+TEST(StateTable, GrowingInPlaceKeepsEveryPositionOfManyTables) {
+    std::mt19937_64 random(17);
+    for (int round = 0; round < 300; ++round) {
+        StateTable table(1);
+        std::vector<State> states(3000);
+        for (State& state : states) state = {random(), 0, 0, 0, 0};
+        for (const State& state : states) table.insert(state);
+        ASSERT_EQ(table.size(), states.size());
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            ASSERT_EQ(table.insert(states[i]), std::make_pair(static_cast<std::uint32_t>(i), false))
+                << "round " << round;
+        }
+    }
+}
+
 TEST(ZeroedBlock, GrowsZeroedAndKeepsWhatItHolds) {
     ZeroedBlock block;
     std::size_t filled = 0;
@@ -256,10 +274,16 @@ TEST(ZeroedBlock, GrowsZeroedAndKeepsWhatItHolds) {
             data[i] = static_cast<unsigned char>(i * 7 + 1);
         filled = bytes;
     }
-    ZeroedBlock moved = std::move(block);
+    // A block moved onto one that holds memory frees that memory (the leak
+    // checker of the sanitizer build sees it otherwise) and leaves its source empty.
+    ZeroedBlock moved;
+    moved.grow(std::size_t{2} << 20);
+    moved = std::move(block);
     EXPECT_EQ(moved.size(), filled);
     EXPECT_EQ(static_cast<unsigned char*>(moved.data())[filled - 1],
               static_cast<unsigned char>((filled - 1) * 7 + 1));
+    EXPECT_EQ(block.size(), 0u);
+    EXPECT_EQ(block.data(), nullptr);
 }
 
 TEST(Solver, AStopEndsTheSearchAsAGiveUp) {
