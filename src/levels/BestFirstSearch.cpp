@@ -16,10 +16,11 @@ constexpr std::size_t reservedStates = std::size_t{1} << 24;
 }  // namespace
 
 BestFirstSearch::BestFirstSearch(const SearchSpace& space, std::size_t stateLimit,
-                                 std::stop_token stop)
+                                 std::stop_token stop, int weight)
     : space(space),
       stateLimit(std::max<std::size_t>(stateLimit, 1)),
       stop(std::move(stop)),
+      weight(static_cast<std::size_t>(std::max(weight, 1))),
       table(space.wordBits()),
       solo(space) {
     table.reserve(std::min(this->stateLimit, reservedStates));
@@ -41,15 +42,18 @@ BestFirstSearch::Outcome BestFirstSearch::run() {
     // buckets in order of their total. A won position found among the steps of
     // one taken is shortest too: the estimate of the one taken is at least 1.
     std::size_t expansions = 0;
-    for (std::size_t total = 0; total < buckets.size(); ++total) {
-        for (std::uint32_t index; (index = pop(total)) != StateTable::none;) {
-            if (expansions++ % stopCheckEvery == 0 && stop.stop_requested()) {
-                return Outcome::GaveUp;
-            }
-            expand(index);
-            if (goal != StateTable::none) return Outcome::Solved;
-            if (full) return Outcome::GaveUp;
+    for (std::size_t total = 0; total < buckets.size();) {
+        const std::uint32_t index = pop(total);
+        if (index == StateTable::none) {
+            ++total;
+            continue;
         }
+        if (expansions++ % stopCheckEvery == 0 && stop.stop_requested()) return Outcome::GaveUp;
+        expand(index);
+        if (goal != StateTable::none) return Outcome::Solved;
+        if (full) return Outcome::GaveUp;
+        total = std::min(total, lowestPushed);
+        lowestPushed = SIZE_MAX;
     }
     return Outcome::Unsolvable;
 }
@@ -68,7 +72,7 @@ std::uint32_t BestFirstSearch::pop(std::size_t total) {
                 __builtin_prefetch(&nodes[stack.back()]);
             }
             const Node& node = nodes[index];
-            if (!node.expanded && node.cost + node.estimate == total) return index;
+            if (!node.expanded && totalOf(node) == total) return index;
         }
     }
     return StateTable::none;
@@ -125,9 +129,14 @@ void BestFirstSearch::reach(const Step& step, const State& from, std::uint32_t p
     push(index);
 }
 
+std::size_t BestFirstSearch::totalOf(const Node& node) const {
+    return node.cost + weight * node.estimate;
+}
+
 void BestFirstSearch::push(std::uint32_t index) {
     const std::size_t estimate = nodes[index].estimate;
-    const std::size_t total = nodes[index].cost + estimate;
+    const std::size_t total = totalOf(nodes[index]);
+    lowestPushed = std::min(lowestPushed, total);
     if (total >= buckets.size()) buckets.resize(total + 1);
     Bucket& bucket = buckets[total];
     if (estimate >= bucket.byEstimate.size()) bucket.byEstimate.resize(estimate + 1);

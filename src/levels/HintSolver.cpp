@@ -24,8 +24,10 @@ bool groupLost(const Level& level, const std::vector<std::size_t>& group, std::s
 
 }  // namespace
 
-HintSolver::HintSolver(std::size_t stateLimit)
-    : stateLimit(stateLimit), groupLimit(std::max(groupStateLimit, stateLimit / groupShare)) {}
+HintSolver::HintSolver(std::size_t stateLimit, OutOfRoom outOfRoom)
+    : stateLimit(stateLimit),
+      groupLimit(std::max(groupStateLimit, stateLimit / groupShare)),
+      outOfRoom(outOfRoom) {}
 
 // Smaller groups first: they are the quickest to try and the likeliest stuck.
 bool HintSolver::lostByGroup(const Level& level, std::size_t& states, std::size_t groupLimit) {
@@ -51,8 +53,17 @@ SolveResult HintSolver::solve(const Level& level, std::stop_token stop) const {
         lost.states = states;
         return lost;
     }
-    SolveResult result = Solver(stateLimit).solve(level, std::move(stop));
-    result.states += states;
+    SolveResult result = Solver(stateLimit).solve(level, stop);
+    states += result.states;
+    if (result.outcome == SolveResult::Outcome::GaveUp && outOfRoom == OutOfRoom::FindAnyWin &&
+        !stop.stop_requested()) {
+        // A weighted search that ends without a win has still tried every position.
+        SolveResult anyWin = Solver(anyWinStateLimit, anyWinWeight).solve(level, stop);
+        states += anyWin.states;
+        anyWin.shortest = !anyWin.solved();
+        if (anyWin.outcome != SolveResult::Outcome::GaveUp) result = std::move(anyWin);
+    }
+    result.states = states;
     return result;
 }
 

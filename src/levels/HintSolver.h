@@ -20,8 +20,14 @@ public:
     // often shown lost by a group first.
     static constexpr std::size_t groupStateLimit = 4096;
     static constexpr std::size_t groupShare = 64;
+    // What a search that runs out does: give up, or look on for any win, its
+    // estimate counted `anyWinWeight` times, within `anyWinStateLimit` more
+    // positions (a win it finds is not always a shortest one).
+    enum class OutOfRoom { GiveUp, FindAnyWin };
+    static constexpr int anyWinWeight = 3;
+    static constexpr std::size_t anyWinStateLimit = 250'000;
 
-    explicit HintSolver(std::size_t stateLimit);
+    explicit HintSolver(std::size_t stateLimit, OutOfRoom outOfRoom = OutOfRoom::GiveUp);
 
     SolveResult solve(const Level& level, std::stop_token stop = {}) const;
     // True when some of the level's snakes, the others taken off the board,
@@ -32,6 +38,7 @@ public:
 private:
     std::size_t stateLimit;
     std::size_t groupLimit;
+    OutOfRoom outOfRoom;
 };
 
 }  // namespace levels

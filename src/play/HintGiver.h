@@ -1,5 +1,6 @@
-// Hints: the next step of a shortest solution from the current position,
-// found by the level solver, drawn over the board until the position changes.
+// Hints: the next step of a shortest solution from the current position (of
+// some win where the search for a shortest one runs out), found by the level
+// solver, drawn over the board until the position changes.
 // A position the level can no longer be won from says so and points at Undo.
 #pragma once
 

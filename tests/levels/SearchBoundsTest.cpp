@@ -45,6 +45,25 @@ int breadthFirstPar(const Level& level, std::size_t limit = 200'000) {
     return -1;
 }
 
+// True when `steps`, taken one after another from the level's start, win it.
+bool winsWith(const Level& level, const std::vector<SolveStep>& steps) {
+    const SearchSpace space(level);
+    State state = space.start();
+    for (const SolveStep& step : steps) {
+        bool taken = false;
+        State next = state;
+        space.forEachMove(state, [&](const State& candidate, int snake, Side side) {
+            if (snake == step.snake && neighbour(space.headOf(state, snake), side) == step.cell) {
+                next = candidate;
+                taken = true;
+            }
+        });
+        if (!taken) return false;
+        state = next;
+    }
+    return space.won(state);
+}
+
 // Levels made of random walks on small boards, several snakes crowding them.
 std::vector<Level> randomSmallLevels(int count) {
     std::mt19937 random(7);
@@ -108,10 +127,39 @@ TEST(SolverBounds, ParMatchesABreadthFirstWalkOnRandomLevels) {
         const SolveResult hinted = HintSolver(Solver::defaultStateLimit).solve(level);
         EXPECT_EQ(hinted.outcome, result.outcome);
         EXPECT_EQ(hinted.par, result.par);
+        EXPECT_TRUE(hinted.shortest);
     }
     // The sample holds both kinds.
     EXPECT_GT(solved, 40);
     EXPECT_GT(lost, 8);
+}
+
+// A search that counts its estimate more than once still wins every level
+// that can be won, in steps that win it and never fewer than the fewest, and
+// still shows the others lost; counted once, it is the plain search.
+TEST(SolverBounds, AWeightedSearchWinsWhatCanBeWonAndShowsTheRestLost) {
+    int longer = 0;
+    for (const Level& level : randomSmallLevels(160)) {
+        const int expected = breadthFirstPar(level, 20'000);
+        if (expected == -2) continue;
+        const SolveResult plain = Solver().solve(level);
+        EXPECT_EQ(Solver(Solver::defaultStateLimit, 1).solve(level).steps.size(),
+                  plain.steps.size());
+        for (const int weight : {2, 3, 5}) {
+            const SolveResult weighted = Solver(Solver::defaultStateLimit, weight).solve(level);
+            if (expected < 0) {
+                EXPECT_EQ(weighted.outcome, SolveResult::Outcome::Unsolvable);
+                continue;
+            }
+            ASSERT_TRUE(weighted.solved()) << weight;
+            EXPECT_GE(weighted.par, expected);
+            EXPECT_EQ(weighted.par, static_cast<int>(weighted.steps.size()));
+            EXPECT_TRUE(winsWith(level, weighted.steps)) << weight;
+            longer += weighted.par > expected ? 1 : 0;
+        }
+    }
+    // Greed costs steps somewhere in the sample.
+    EXPECT_GT(longer, 0);
 }
 
 struct SoloCase {
@@ -373,6 +421,28 @@ TEST(HintSolver, FirstStepIsOnAShortestSolutionFromPackPositions) {
         ++checked;
     }
     EXPECT_GT(checked, 10);
+}
+
+// A winnable position far past the hint search's room: searching for the
+// fewest steps runs out; the search that looks on for any win finds one in a
+// few hundred positions, said not to be shortest. A stop asked for first
+// leaves it a give-up.
+TEST(HintSolver, ASearchThatRunsOutLooksOnForAnyWin) {
+    const Level level = LevelReader::parse(readTestData("won-past-the-search.level"), "won.level");
+    EXPECT_EQ(HintSolver(60'000).solve(level).outcome, SolveResult::Outcome::GaveUp);
+    const SolveResult anyWin = HintSolver(60'000, HintSolver::OutOfRoom::FindAnyWin).solve(level);
+    ASSERT_TRUE(anyWin.solved());
+    EXPECT_FALSE(anyWin.shortest);
+    EXPECT_GE(anyWin.par, 59);
+    EXPECT_TRUE(winsWith(level, anyWin.steps));
+    EXPECT_GT(anyWin.states, 60'000u);
+    EXPECT_LT(anyWin.states, 60'000u + HintSolver::anyWinStateLimit);
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_EQ(HintSolver(60'000, HintSolver::OutOfRoom::FindAnyWin)
+                  .solve(level, stop.get_token())
+                  .outcome,
+              SolveResult::Outcome::GaveUp);
 }
 
 }  // namespace
