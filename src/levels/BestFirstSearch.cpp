@@ -41,6 +41,8 @@ BestFirstSearch::Outcome BestFirstSearch::run() {
     // The estimate never drops by more than one per step, so positions leave the
     // buckets in order of their total. A won position found among the steps of
     // one taken is shortest too: the estimate of the one taken is at least 1.
+    // With a weight a step's total may be lower than the one taken: the walk
+    // goes back down to it.
     std::size_t expansions = 0;
     for (std::size_t total = 0; total < buckets.size();) {
         const std::uint32_t index = pop(total);

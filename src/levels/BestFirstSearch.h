@@ -27,8 +27,8 @@ public:
     // A `weight` above 1 counts the estimate that many times: the search then
     // heads for a win more greedily and its win need not be shortest (a run
     // that ends Unsolvable has still tried every position).
-    BestFirstSearch(const SearchSpace& space, std::size_t stateLimit, std::stop_token stop = {},
-                    int weight = 1);
+    BestFirstSearch(const SearchSpace& space, std::size_t stateLimit, std::stop_token stop,
+                    int weight);
 
     Outcome run();
     // The moves from the start to the winning position, after a Solved run.
