@@ -4,7 +4,9 @@
 // afresh as the game searches (within the frame's budget, then off the frame
 // loop), without the steps kept from earlier hints. Reports the median, the
 // 99th and 99.9th percentile and the worst time, the positions over 16 and
-// 100 ms, the searches that ran out and the positions found lost.
+// 100 ms, the searches that ran out, the hints past the search for a shortest
+// win (any win found by the search that looks on) and the positions found lost; each
+// position over 100 ms is named on the error stream.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -80,6 +82,7 @@ struct Figures {
     double worst = 0;
     int worstLevel = 0;
     int gaveUp = 0;
+    int notShortest = 0;
     int lost = 0;
     int over16 = 0;
     int over100 = 0;
@@ -89,7 +92,21 @@ struct Figures {
 levels::SolveResult hintFor(const Level& board) {
     levels::SolveResult result = levels::HintSolver(HintGiver::frameStateBudget).solve(board);
     if (result.outcome != levels::SolveResult::Outcome::GaveUp) return result;
-    return levels::HintSolver(HintGiver::searchStateLimit).solve(board);
+    return levels::HintSolver(HintGiver::searchStateLimit,
+                              levels::HintSolver::OutOfRoom::FindAnyWin)
+        .solve(board);
+}
+
+const char* outcomeName(const levels::SolveResult& result) {
+    switch (result.outcome) {
+        case levels::SolveResult::Outcome::Solved:
+            return "solved";
+        case levels::SolveResult::Outcome::GaveUp:
+            return "gave up";
+        case levels::SolveResult::Outcome::Unsolvable:
+            break;
+    }
+    return "lost";
 }
 
 Figures sweep(const std::vector<Position>& positions) {
@@ -105,9 +122,15 @@ Figures sweep(const std::vector<Position>& positions) {
             figures.worstLevel = position.level;
         }
         figures.gaveUp += result.outcome == levels::SolveResult::Outcome::GaveUp ? 1 : 0;
+        figures.notShortest += result.solved() && !result.shortest ? 1 : 0;
         figures.lost += result.outcome == levels::SolveResult::Outcome::Unsolvable ? 1 : 0;
         figures.over16 += seconds > 0.016 ? 1 : 0;
         figures.over100 += seconds > 0.1 ? 1 : 0;
+        if (seconds > 0.1) {
+            std::fprintf(stderr, "over 100 ms: level %d, %.0f ms, %zu positions, %s%s\n",
+                         position.level, 1000 * seconds, result.states, outcomeName(result),
+                         result.solved() && !result.shortest ? " (not shortest)" : "");
+        }
     }
     std::sort(figures.seconds.begin(), figures.seconds.end());
     return figures;
@@ -127,6 +150,7 @@ void report(benchmark::State& state, const Figures& figures) {
     state.counters["over16ms"] = figures.over16;
     state.counters["over100ms"] = figures.over100;
     state.counters["gave_up"] = figures.gaveUp;
+    state.counters["not_shortest"] = figures.notShortest;
     state.counters["lost"] = figures.lost;
     state.SetLabel("worst on level " + std::to_string(figures.worstLevel));
 }

@@ -16,11 +16,12 @@ constexpr std::size_t reservedStates = std::size_t{1} << 24;
 }  // namespace
 
 BestFirstSearch::BestFirstSearch(const SearchSpace& space, std::size_t stateLimit,
-                                 engine::StopToken stop)
+                                 engine::StopToken stop, int weight)
     : space(space),
       stateLimit(std::max<std::size_t>(stateLimit, 1)),
       stop(std::move(stop)),
-      table(space.snakeCount()),
+      weight(static_cast<std::size_t>(std::max(weight, 1))),
+      table(space.wordBits()),
       solo(space) {
     table.reserve(std::min(this->stateLimit, reservedStates));
     nodes.reserve(std::min(this->stateLimit, reservedStates));
@@ -40,16 +41,21 @@ BestFirstSearch::Outcome BestFirstSearch::run() {
     // The estimate never drops by more than one per step, so positions leave the
     // buckets in order of their total. A won position found among the steps of
     // one taken is shortest too: the estimate of the one taken is at least 1.
+    // With a weight a step's total may be lower than the one taken: the walk
+    // goes back down to it.
     std::size_t expansions = 0;
-    for (std::size_t total = 0; total < buckets.size(); ++total) {
-        for (std::uint32_t index; (index = pop(total)) != StateTable::none;) {
-            if (expansions++ % stopCheckEvery == 0 && stop.stop_requested()) {
-                return Outcome::GaveUp;
-            }
-            expand(index);
-            if (goal != StateTable::none) return Outcome::Solved;
-            if (full) return Outcome::GaveUp;
+    for (std::size_t total = 0; total < buckets.size();) {
+        const std::uint32_t index = pop(total);
+        if (index == StateTable::none) {
+            ++total;
+            continue;
         }
+        if (expansions++ % stopCheckEvery == 0 && stop.stop_requested()) return Outcome::GaveUp;
+        expand(index);
+        if (goal != StateTable::none) return Outcome::Solved;
+        if (full) return Outcome::GaveUp;
+        total = std::min(total, lowestPushed);
+        lowestPushed = SIZE_MAX;
     }
     return Outcome::Unsolvable;
 }
@@ -64,11 +70,11 @@ std::uint32_t BestFirstSearch::pop(std::size_t total) {
             const std::uint32_t index = stack.back();
             stack.pop_back();
             if (!stack.empty()) {
-                __builtin_prefetch(table.wordsAt(stack.back()));
+                table.prefetchAt(stack.back());
                 __builtin_prefetch(&nodes[stack.back()]);
             }
             const Node& node = nodes[index];
-            if (!node.expanded && node.cost + node.estimate == total) return index;
+            if (!node.expanded && totalOf(node) == total) return index;
         }
     }
     return StateTable::none;
@@ -84,15 +90,15 @@ void BestFirstSearch::expand(std::uint32_t index) {
     space.forEachMove(state, [&](const State& next, int snake, Side side) {
         Step& step = steps[count++];
         step.next = next;
-        step.hash = table.hashOf(next);
+        step.key = table.keyOf(next);
         step.snake = snake;
         step.side = side;
-        table.prefetch(step.hash);
+        table.prefetch(step.key);
     });
     // A step that may lead to a stored position: that position and its node are
     // fetched too before any step is taken.
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t seen = table.candidate(steps[i].hash);
+        const std::uint32_t seen = table.candidate(steps[i].key);
         if (seen != StateTable::none) __builtin_prefetch(&nodes[seen]);
     }
     for (std::size_t i = 0; i < count && !full && goal == StateTable::none; ++i) {
@@ -103,7 +109,7 @@ void BestFirstSearch::expand(std::uint32_t index) {
 void BestFirstSearch::reach(const Step& step, const State& from, std::uint32_t parent) {
     const std::uint32_t cost = nodes[parent].cost + 1;
     const auto move = static_cast<std::uint8_t>(step.snake * 4 + static_cast<int>(step.side));
-    const auto [index, added] = table.insert(step.next, step.hash);
+    const auto [index, added] = table.insert(step.key);
     if (added) {
         const int before = solo.of(step.snake, from[step.snake]);
         const int after = solo.of(step.snake, step.next[step.snake]);
@@ -125,9 +131,14 @@ void BestFirstSearch::reach(const Step& step, const State& from, std::uint32_t p
     push(index);
 }
 
+std::size_t BestFirstSearch::totalOf(const Node& node) const {
+    return node.cost + weight * node.estimate;
+}
+
 void BestFirstSearch::push(std::uint32_t index) {
     const std::size_t estimate = nodes[index].estimate;
-    const std::size_t total = nodes[index].cost + estimate;
+    const std::size_t total = totalOf(nodes[index]);
+    lowestPushed = std::min(lowestPushed, total);
     if (total >= buckets.size()) buckets.resize(total + 1);
     Bucket& bucket = buckets[total];
     if (estimate >= bucket.byEstimate.size()) bucket.byEstimate.resize(estimate + 1);

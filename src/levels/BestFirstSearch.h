@@ -24,7 +24,11 @@ public:
     enum class Outcome { Solved, Unsolvable, GaveUp };
 
     // A stop asked for through `stop` ends the run as if the limit were reached.
-    BestFirstSearch(const SearchSpace& space, std::size_t stateLimit, engine::StopToken stop = {});
+    // A `weight` above 1 counts the estimate that many times: the search then
+    // heads for a win more greedily and its win need not be shortest (a run
+    // that ends Unsolvable has still tried every position).
+    BestFirstSearch(const SearchSpace& space, std::size_t stateLimit, engine::StopToken stop,
+                    int weight);
 
     Outcome run();
     // The moves from the start to the winning position, after a Solved run.
@@ -48,7 +52,7 @@ private:
     };
     struct Step {
         State next;
-        std::uint64_t hash;
+        StateTable::Key key;
         int snake;
         Side side;
     };
@@ -60,8 +64,14 @@ private:
     std::vector<std::uint32_t> path() const;
 
     const SearchSpace& space;
+    std::size_t totalOf(const Node& node) const;
+
     std::size_t stateLimit;
     engine::StopToken stop;
+    std::size_t weight;
+    // The lowest total pushed since the last look: with a weight a step can
+    // land below the total being taken.
+    std::size_t lowestPushed = SIZE_MAX;
     StateTable table;
     SoloSteps solo;
     std::vector<Node, PageAllocator<Node>> nodes;

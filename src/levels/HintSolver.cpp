@@ -9,13 +9,13 @@ namespace levels {
 
 namespace {
 
-bool groupLost(const Level& level, const std::vector<std::size_t>& group, std::size_t& states) {
+bool groupLost(const Level& level, const std::vector<std::size_t>& group, std::size_t& states,
+               std::size_t groupLimit) {
     Level alone = level;
     alone.snakes.clear();
     for (const std::size_t snake : group) alone.snakes.push_back(level.snakes[snake]);
-    const std::size_t limit =
-        std::min(HintSolver::groupStateLimit,
-                 HintSolver::groupsStateLimit - std::min(states, HintSolver::groupsStateLimit));
+    const std::size_t allGroups = 4 * groupLimit;
+    const std::size_t limit = std::min(groupLimit, allGroups - std::min(states, allGroups));
     if (limit == 0) return false;
     const SolveResult result = Solver(limit).solve(alone);
     states += result.states;
@@ -24,10 +24,13 @@ bool groupLost(const Level& level, const std::vector<std::size_t>& group, std::s
 
 }  // namespace
 
-HintSolver::HintSolver(std::size_t stateLimit) : stateLimit(stateLimit) {}
+HintSolver::HintSolver(std::size_t stateLimit, OutOfRoom outOfRoom)
+    : stateLimit(stateLimit),
+      groupLimit(std::max(groupStateLimit, stateLimit / groupShare)),
+      outOfRoom(outOfRoom) {}
 
 // Smaller groups first: they are the quickest to try and the likeliest stuck.
-bool HintSolver::lostByGroup(const Level& level, std::size_t& states) {
+bool HintSolver::lostByGroup(const Level& level, std::size_t& states, std::size_t groupLimit) {
     const std::size_t count = level.snakes.size();
     for (std::size_t size = 2; size < count; ++size) {
         // Every group of `size` snakes, each as the bit set of its members.
@@ -37,7 +40,7 @@ bool HintSolver::lostByGroup(const Level& level, std::size_t& states) {
             for (std::size_t snake = 0; snake < count; ++snake) {
                 if ((members >> snake) & 1) group.push_back(snake);
             }
-            if (groupLost(level, group, states)) return true;
+            if (groupLost(level, group, states, groupLimit)) return true;
         }
     }
     return false;
@@ -45,13 +48,22 @@ bool HintSolver::lostByGroup(const Level& level, std::size_t& states) {
 
 SolveResult HintSolver::solve(const Level& level, engine::StopToken stop) const {
     std::size_t states = 0;
-    if (lostByGroup(level, states)) {
+    if (lostByGroup(level, states, groupLimit)) {
         SolveResult lost;
         lost.states = states;
         return lost;
     }
-    SolveResult result = Solver(stateLimit).solve(level, std::move(stop));
-    result.states += states;
+    SolveResult result = Solver(stateLimit).solve(level, stop);
+    states += result.states;
+    if (result.outcome == SolveResult::Outcome::GaveUp && outOfRoom == OutOfRoom::FindAnyWin &&
+        !stop.stop_requested()) {
+        // A weighted search that ends without a win has still tried every position.
+        SolveResult anyWin = Solver(anyWinStateLimit, anyWinWeight).solve(level, stop);
+        states += anyWin.states;
+        anyWin.shortest = !anyWin.solved();
+        if (anyWin.outcome != SolveResult::Outcome::GaveUp) result = std::move(anyWin);
+    }
+    result.states = states;
     return result;
 }
 

@@ -13,20 +13,32 @@ namespace levels {
 
 class HintSolver {
 public:
-    // Positions one group of snakes may store while it is tried on its own, and
-    // all the groups of one position together.
+    // Positions one group of snakes may store, at least, while it is tried on
+    // its own; all the groups of one position together may store four times
+    // as many. A search with a big limit gives its groups a share of it
+    // (1 in groupShare), so that a position it would walk for long is more
+    // often shown lost by a group first.
     static constexpr std::size_t groupStateLimit = 4096;
-    static constexpr std::size_t groupsStateLimit = 16384;
+    static constexpr std::size_t groupShare = 64;
+    // What a search that runs out does: give up, or look on for any win, its
+    // estimate counted `anyWinWeight` times, within `anyWinStateLimit` more
+    // positions (a win it finds is not always a shortest one).
+    enum class OutOfRoom { GiveUp, FindAnyWin };
+    static constexpr int anyWinWeight = 3;
+    static constexpr std::size_t anyWinStateLimit = 250'000;
 
-    explicit HintSolver(std::size_t stateLimit);
+    explicit HintSolver(std::size_t stateLimit, OutOfRoom outOfRoom = OutOfRoom::GiveUp);
 
     SolveResult solve(const Level& level, engine::StopToken stop = {}) const;
     // True when some of the level's snakes, the others taken off the board,
     // cannot all get out: with more snakes in the way neither can they.
-    static bool lostByGroup(const Level& level, std::size_t& states);
+    static bool lostByGroup(const Level& level, std::size_t& states,
+                            std::size_t groupLimit = groupStateLimit);
 
 private:
     std::size_t stateLimit;
+    std::size_t groupLimit;
+    OutOfRoom outOfRoom;
 };
 
 }  // namespace levels

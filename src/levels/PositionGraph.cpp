@@ -3,7 +3,7 @@
 namespace levels {
 
 PositionGraph::PositionGraph(const Level& level, std::size_t positionLimit)
-    : searchSpace(level), table(searchSpace.snakeCount()) {
+    : searchSpace(level), table(searchSpace.wordBits()) {
     walk(positionLimit);
     if (whole) markWinnable();
 }

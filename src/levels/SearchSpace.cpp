@@ -74,6 +74,12 @@ Cell SearchSpace::headOf(const State& state, int snake) const {
     return cellAt(static_cast<int>((state[snake] >> headShift) & headMask));
 }
 
+std::vector<int> SearchSpace::wordBits() const {
+    std::vector<int> bits;
+    for (int snake = 0; snake < count; ++snake) bits.push_back(bodyShift + 2 * (moving[snake] - 1));
+    return bits;
+}
+
 std::vector<Cell> SearchSpace::cellsOf(const State& state, int snake) const {
     std::vector<Cell> cells;
     if (status(state[snake]) == gone) return cells;

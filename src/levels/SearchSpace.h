@@ -36,6 +36,8 @@ public:
     // cannot turn through it), so this is at least its head's distance.
     int soloSteps(int snake, std::uint64_t word) const;
     Cell headOf(const State& state, int snake) const;
+    // The bits each snake's word may use: status, head and moving body.
+    std::vector<int> wordBits() const;
     // `level` (the one this space was made from) as it stands in `state`: snakes
     // gone are dropped, snakes parked on an exit-left cell turned into holes.
     Level levelAt(const Level& level, const State& state) const;

@@ -15,8 +15,24 @@ enum class Side { Left = 0, Right = 1, Up = 2, Down = 3 };
 
 inline constexpr Side allSides[] = {Side::Left, Side::Right, Side::Up, Side::Down};
 
-Side opposite(Side side);
-Cell neighbour(Cell cell, Side side);
+// Inline: the solver takes a step's cell millions of times a second.
+constexpr Side opposite(Side side) {
+    return static_cast<Side>(static_cast<int>(side) ^ 1);
+}
+
+constexpr Cell neighbour(Cell cell, Side side) {
+    switch (side) {
+        case Side::Left:
+            return {cell.x - 1, cell.y};
+        case Side::Right:
+            return {cell.x + 1, cell.y};
+        case Side::Up:
+            return {cell.x, cell.y + 1};
+        case Side::Down:
+            return {cell.x, cell.y - 1};
+    }
+    return cell;
+}
 std::string_view sideName(Side side);
 std::optional<Side> sideFromName(std::string_view name);
 

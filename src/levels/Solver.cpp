@@ -23,13 +23,15 @@ SolveResult::Outcome outcomeOf(BestFirstSearch::Outcome outcome) {
 
 Solver::Solver(std::size_t stateLimit) : stateLimit(stateLimit) {}
 
+Solver::Solver(std::size_t stateLimit, int weight) : stateLimit(stateLimit), weight(weight) {}
+
 SolveResult Solver::solve(const Level& level) const {
     return solve(level, {});
 }
 
 SolveResult Solver::solve(const Level& level, engine::StopToken stop) const {
     const SearchSpace space(level);
-    BestFirstSearch search(space, stateLimit, std::move(stop));
+    BestFirstSearch search(space, stateLimit, std::move(stop), weight);
     SolveResult result;
     result.outcome = outcomeOf(search.run());
     result.states = search.states();

@@ -15,6 +15,9 @@ public:
     static constexpr std::size_t defaultStateLimit = 2'000'000;
 
     explicit Solver(std::size_t stateLimit = defaultStateLimit);
+    // A solver that counts its estimate `weight` times (see BestFirstSearch):
+    // quicker to a win on a big search, which then need not be shortest.
+    Solver(std::size_t stateLimit, int weight);
 
     // A level without snakes has nothing to win: it is reported solved with par 0.
     SolveResult solve(const Level& level) const;
@@ -24,6 +27,7 @@ public:
 
 private:
     std::size_t stateLimit;
+    int weight = 1;
 };
 
 }  // namespace levels

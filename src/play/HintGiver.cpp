@@ -164,13 +164,16 @@ void HintGiver::showHint() {
     auto shared = std::make_shared<levels::SolveResult>();
     task_ =
         std::make_unique<engine::BackgroundTask>([shared, position = *now](engine::StopToken stop) {
-            *shared = levels::HintSolver(searchStateLimit).solve(position, std::move(stop));
+            *shared =
+                levels::HintSolver(searchStateLimit, levels::HintSolver::OutOfRoom::FindAnyWin)
+                    .solve(position, std::move(stop));
         });
     startRoutine(awaitSearch(shared, std::move(snakeOf), *now));
 }
 
 // A position on a solution found before (the par's from the start among them)
-// has its next step at once: the rest of a shortest solution is shortest too.
+// has its next step at once: the rest of a shortest solution is shortest too
+// (and the rest of a win found past the search's room is still a win).
 std::optional<levels::SolveResult> HintGiver::known(const levels::Level& now) const {
     const auto found = knownSteps_.find(positionKey(now));
     if (found == knownSteps_.end()) return std::nullopt;

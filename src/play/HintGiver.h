@@ -1,5 +1,6 @@
-// Hints: the next step of a shortest solution from the current position,
-// found by the level solver, drawn over the board until the position changes.
+// Hints: the next step of a shortest solution from the current position (of
+// some win where the search for a shortest one runs out), found by the level
+// solver, drawn over the board until the position changes.
 // A position the level can no longer be won from says so and points at Undo.
 #pragma once
 
@@ -27,7 +28,7 @@ public:
     // as much as the hardest start of the pack needs); a search that needs
     // more goes on off the frame loop.
     static constexpr std::size_t frameStateBudget = 60'000;
-    // Positions a search off the frame loop may store (about 350 MB).
+    // Positions a search off the frame loop may store (about 200 MB).
     static constexpr std::size_t searchStateLimit = 4'000'000;
     // Positions whose next step is kept, at most, before they are dropped.
     static constexpr std::size_t maxKnownSteps = 100'000;

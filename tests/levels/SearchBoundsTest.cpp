@@ -17,7 +17,9 @@
 #include "levels/SearchSpace.h"
 #include "levels/Solver.h"
 #include "levels/StateTable.h"
+#include "levels/ZeroedBlock.h"
 #include "support/CorridorLevel.h"
+#include "support/TestData.h"
 
 namespace levels {
 namespace {
@@ -41,6 +43,25 @@ int breadthFirstPar(const Level& level, std::size_t limit = 200'000) {
         });
     }
     return -1;
+}
+
+// True when `steps`, taken one after another from the level's start, win it.
+bool winsWith(const Level& level, const std::vector<SolveStep>& steps) {
+    const SearchSpace space(level);
+    State state = space.start();
+    for (const SolveStep& step : steps) {
+        bool taken = false;
+        State next = state;
+        space.forEachMove(state, [&](const State& candidate, int snake, Side side) {
+            if (snake == step.snake && neighbour(space.headOf(state, snake), side) == step.cell) {
+                next = candidate;
+                taken = true;
+            }
+        });
+        if (!taken) return false;
+        state = next;
+    }
+    return space.won(state);
 }
 
 // Levels made of random walks on small boards, several snakes crowding them.
@@ -106,10 +127,39 @@ TEST(SolverBounds, ParMatchesABreadthFirstWalkOnRandomLevels) {
         const SolveResult hinted = HintSolver(Solver::defaultStateLimit).solve(level);
         EXPECT_EQ(hinted.outcome, result.outcome);
         EXPECT_EQ(hinted.par, result.par);
+        EXPECT_TRUE(hinted.shortest);
     }
     // The sample holds both kinds.
     EXPECT_GT(solved, 40);
     EXPECT_GT(lost, 8);
+}
+
+// A search that counts its estimate more than once still wins every level
+// that can be won, in steps that win it and never fewer than the fewest, and
+// still shows the others lost; counted once, it is the plain search.
+TEST(SolverBounds, AWeightedSearchWinsWhatCanBeWonAndShowsTheRestLost) {
+    int longer = 0;
+    for (const Level& level : randomSmallLevels(160)) {
+        const int expected = breadthFirstPar(level, 20'000);
+        if (expected == -2) continue;
+        const SolveResult plain = Solver().solve(level);
+        EXPECT_EQ(Solver(Solver::defaultStateLimit, 1).solve(level).steps.size(),
+                  plain.steps.size());
+        for (const int weight : {2, 3, 5}) {
+            const SolveResult weighted = Solver(Solver::defaultStateLimit, weight).solve(level);
+            if (expected < 0) {
+                EXPECT_EQ(weighted.outcome, SolveResult::Outcome::Unsolvable);
+                continue;
+            }
+            ASSERT_TRUE(weighted.solved()) << weight;
+            EXPECT_GE(weighted.par, expected);
+            EXPECT_EQ(weighted.par, static_cast<int>(weighted.steps.size()));
+            EXPECT_TRUE(winsWith(level, weighted.steps)) << weight;
+            longer += weighted.par > expected ? 1 : 0;
+        }
+    }
+    // Greed costs steps somewhere in the sample.
+    EXPECT_GT(longer, 0);
 }
 
 struct SoloCase {
@@ -204,7 +254,7 @@ TEST(StateTable, NumbersPositionsInOrderAndFindsThemAgainAcrossGrowth) {
     }
     EXPECT_EQ(table.size(), states.size());
     for (std::size_t i = 0; i < states.size(); ++i) {
-        const auto [index, added] = table.insert(states[i], table.hashOf(states[i]));
+        const auto [index, added] = table.insert(table.keyOf(states[i]));
         EXPECT_FALSE(added);
         EXPECT_EQ(index, i);
         EXPECT_EQ(table.at(static_cast<std::uint32_t>(i)), states[i]);
@@ -213,6 +263,75 @@ TEST(StateTable, NumbersPositionsInOrderAndFindsThemAgainAcrossGrowth) {
     State longer = states[9];
     longer[4] = 99;
     EXPECT_EQ(table.insert(longer).first, 9u);
+}
+
+// Words of odd widths packed end to end (some across a 64-bit boundary) come
+// back as they went in, through many rounds of growth in place.
+TEST(StateTable, PacksNarrowWordsAndKeepsThemAcrossGrowth) {
+    StateTable table(std::vector<int>{20, 50, 1, 48, 64});
+    std::mt19937_64 random(5);
+    std::vector<State> states;
+    for (int i = 0; i < 40'000; ++i) {
+        states.push_back({random() & 0xFFFFF, random() >> 14, random() & 1, random() >> 16,
+                          static_cast<std::uint64_t>(i)});
+    }
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        ASSERT_EQ(table.insert(states[i]), std::make_pair(static_cast<std::uint32_t>(i), true));
+    }
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        ASSERT_EQ(table.insert(states[i]), std::make_pair(static_cast<std::uint32_t>(i), false));
+        ASSERT_EQ(table.at(static_cast<std::uint32_t>(i)), states[i]);
+    }
+    // A word that differs only in its top used bit is another position.
+    State top = states[0];
+    top[1] ^= std::uint64_t{1} << 49;
+    EXPECT_TRUE(table.insert(top).second);
+}
+
+// Growing in place puts back last the slots near the start and those whose
+// probe would run past the end; those are rare in one table, so many tables
+// of random positions are grown and every position is looked for again.
+TEST(StateTable, GrowingInPlaceKeepsEveryPositionOfManyTables) {
+    std::mt19937_64 random(17);
+    for (int round = 0; round < 300; ++round) {
+        StateTable table(1);
+        std::vector<State> states(3000);
+        for (State& state : states) state = {random(), 0, 0, 0, 0};
+        for (const State& state : states) table.insert(state);
+        ASSERT_EQ(table.size(), states.size());
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            ASSERT_EQ(table.insert(states[i]), std::make_pair(static_cast<std::uint32_t>(i), false))
+                << "round " << round;
+        }
+    }
+}
+
+TEST(ZeroedBlock, GrowsZeroedAndKeepsWhatItHolds) {
+    ZeroedBlock block;
+    std::size_t filled = 0;
+    for (const std::size_t bytes : {std::size_t{64}, std::size_t{4096}, std::size_t{3} << 20,
+                                    std::size_t{7} << 20, std::size_t{16} << 20}) {
+        block.grow(bytes);
+        ASSERT_GE(block.size(), bytes);
+        auto* data = static_cast<unsigned char*>(block.data());
+        for (std::size_t i = 0; i < filled; ++i) {
+            ASSERT_EQ(data[i], static_cast<unsigned char>(i * 7 + 1)) << "byte " << i;
+        }
+        for (std::size_t i = filled; i < bytes; ++i) ASSERT_EQ(data[i], 0) << "byte " << i;
+        for (std::size_t i = filled; i < bytes; ++i)
+            data[i] = static_cast<unsigned char>(i * 7 + 1);
+        filled = bytes;
+    }
+    // A block moved onto one that holds memory frees that memory (the leak
+    // checker of the sanitizer build sees it otherwise) and leaves its source empty.
+    ZeroedBlock moved;
+    moved.grow(std::size_t{2} << 20);
+    moved = std::move(block);
+    EXPECT_EQ(moved.size(), filled);
+    EXPECT_EQ(static_cast<unsigned char*>(moved.data())[filled - 1],
+              static_cast<unsigned char>((filled - 1) * 7 + 1));
+    EXPECT_EQ(block.size(), 0u);
+    EXPECT_EQ(block.data(), nullptr);
 }
 
 TEST(Solver, AStopEndsTheSearchAsAGiveUp) {
@@ -238,6 +357,23 @@ TEST(HintSolver, APairThatCannotPassMakesThePositionLost) {
     EXPECT_EQ(result.outcome, SolveResult::Outcome::Unsolvable);
     // The plain search runs out long before it has seen every position.
     EXPECT_EQ(Solver(1000).solve(level).outcome, SolveResult::Outcome::GaveUp);
+}
+
+// A group that needs more than the least group limit to be shown stuck: the
+// frame's search runs out, the big search's groups, with their share of its
+// limit, show the position lost long before the whole search would end.
+TEST(HintSolver, ABigSearchGivesItsGroupsRoomToShowALoss) {
+    const Level level =
+        LevelReader::parse(readTestData("lost-past-small-groups.level"), "lost.level");
+    std::size_t states = 0;
+    EXPECT_FALSE(HintSolver::lostByGroup(level, states));
+    EXPECT_LE(states, 4 * HintSolver::groupStateLimit);
+    states = 0;
+    EXPECT_TRUE(HintSolver::lostByGroup(level, states, 62'500));
+    EXPECT_EQ(HintSolver(60'000).solve(level).outcome, SolveResult::Outcome::GaveUp);
+    const SolveResult big = HintSolver(4'000'000).solve(level);
+    EXPECT_EQ(big.outcome, SolveResult::Outcome::Unsolvable);
+    EXPECT_LT(big.states, 20'000u);
 }
 
 TEST(HintSolver, GroupsOfAWinnableLevelAllGetOut) {
@@ -285,6 +421,28 @@ TEST(HintSolver, FirstStepIsOnAShortestSolutionFromPackPositions) {
         ++checked;
     }
     EXPECT_GT(checked, 10);
+}
+
+// A winnable position far past the hint search's room: searching for the
+// fewest steps runs out; the search that looks on for any win finds one in a
+// few hundred positions, said not to be shortest. A stop asked for first
+// leaves it a give-up.
+TEST(HintSolver, ASearchThatRunsOutLooksOnForAnyWin) {
+    const Level level = LevelReader::parse(readTestData("won-past-the-search.level"), "won.level");
+    EXPECT_EQ(HintSolver(60'000).solve(level).outcome, SolveResult::Outcome::GaveUp);
+    const SolveResult anyWin = HintSolver(60'000, HintSolver::OutOfRoom::FindAnyWin).solve(level);
+    ASSERT_TRUE(anyWin.solved());
+    EXPECT_FALSE(anyWin.shortest);
+    EXPECT_GE(anyWin.par, 59);
+    EXPECT_TRUE(winsWith(level, anyWin.steps));
+    EXPECT_GT(anyWin.states, 60'000u);
+    EXPECT_LT(anyWin.states, 60'000u + HintSolver::anyWinStateLimit);
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_EQ(HintSolver(60'000, HintSolver::OutOfRoom::FindAnyWin)
+                  .solve(level, stop.get_token())
+                  .outcome,
+              SolveResult::Outcome::GaveUp);
 }
 
 }  // namespace
