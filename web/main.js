@@ -136,8 +136,10 @@ class Game {
       fetch_next: (out) => (this.fetcher.next(new DataView(this.memory.buffer), out) ? 1 : 0),
       fetch_take: (bytes, type, error) => this.fetcher.take(this.memory, bytes, type, error),
       open_address: (address, length) => {
-        // The game checked the scheme; a new tab keeps the game's page.
-        window.open(this.string(address, length), '_blank', 'noopener');
+        // The game checked the scheme (and so does the page, once more); a new
+        // tab keeps the game's page.
+        const text = this.string(address, length);
+        if (/^(https?|market):/i.test(text)) window.open(text, '_blank', 'noopener');
       },
       page_error: (text, length) => fail(this.string(text, length)),
     };

@@ -9,6 +9,7 @@
 #include "app/Launcher.h"
 #include "engine/core/ModuleLoader.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/AddressOpener.h"
 #include "web/PageImports.h"
 #include "web/PageStore.h"
 #include "web/PageTransfers.h"
@@ -46,6 +47,11 @@ std::unique_ptr<engine::Runtime> makeRuntime(glm::ivec2 screen, bool autoplay,
                                              const scenes::PromoSettings& promo) {
     auto runtime = app::Launcher::makeRuntime(pageOptions(screen, autoplay, promo), std::cout);
     runtime->modules().provide<engine::WebClient>(&PageWebClient::entry);
+    // Store and web links open in a new tab, once the engine has allowed them.
+    runtime->addressOpener().setHostOpen([](std::string_view address) {
+        page_open_address(address.data(), static_cast<int>(address.size()));
+        return true;
+    });
     if (!autoplay) {
         runtime->usePreferences("browser", std::make_unique<PageStore>(runtime->log()));
     }

@@ -28,6 +28,7 @@ bool AddressOpener::open(std::string_view address) {
         return false;
     }
     log_.trace("open " + printableText(address));
+    if (hostOpen_) return hostOpen_(address);
     std::string program = command_;
     std::string argument(address);
     char* argv[] = {program.data(), argument.data(), nullptr};

@@ -378,6 +378,22 @@ TEST_F(OpenAddressTest, OnlyWebAndStoreAddressesAreOpened) {
     EXPECT_FALSE(std::filesystem::exists(record_));
 }
 
+TEST_F(OpenAddressTest, AHostsOwnOpenerTakesTheAllowedAddressesInsteadOfTheCommand) {
+    std::vector<std::string> hosted;
+    runtime().addressOpener().setHostOpen([&hosted](std::string_view address) {
+        hosted.emplace_back(address);
+        return address.find("refuse") == std::string_view::npos;
+    });
+    EXPECT_TRUE(runtime().openAddress("https://store.example/first"));
+    EXPECT_FALSE(runtime().openAddress("https://store.example/refuse"));
+    EXPECT_FALSE(runtime().openAddress("javascript:alert(1)"));
+    EXPECT_EQ(hosted, (std::vector<std::string>{"https://store.example/first",
+                                                "https://store.example/refuse"}));
+    EXPECT_TRUE(runtime().log().contains("open https://store.example/first"));
+    EXPECT_TRUE(runtime().log().contains("open refused javascript:alert(1)"));
+    EXPECT_FALSE(std::filesystem::exists(record_));
+}
+
 TEST(DataFolderTest, AWriteReplacesTheFileWholeAndLeavesNothingBeside) {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("snakegrid-datafolder-" + std::to_string(::getpid()));

@@ -6,8 +6,8 @@
 namespace engine {
 
 // WASI starts no programs: an allowed address is traced as on the desktop and
-// then reported as not opened. A page that can open addresses does so behind
-// the runtime's host calls.
+// goes to the host's own opener (the web page's), or without one is reported
+// as not opened.
 AddressOpener::AddressOpener(Log& log, std::string command)
     : log_(log), command_(std::move(command)) {}
 
@@ -19,6 +19,7 @@ bool AddressOpener::open(std::string_view address) {
         return false;
     }
     log_.trace("open " + printableText(address));
+    if (hostOpen_) return hostOpen_(address);
     log_.warning("open failed " + printableText(address) + ": this build cannot start " + command_);
     return false;
 }
