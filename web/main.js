@@ -4,6 +4,7 @@
 // something due; a hidden page runs none.
 import { Drawer, NoWebGL2 } from './drawer.js';
 import { Fetcher } from './fetcher.js';
+import { PagePictures } from './pictures.js';
 import { listen, escapeKey } from './input.js';
 import { SoundBoard } from './sound.js';
 import { BrowserStore } from './store.js';
@@ -54,7 +55,8 @@ class Game {
     this.text = new TextPainter();
     this.sound = new SoundBoard();
     this.store = new BrowserStore();
-    this.fetcher = new Fetcher(() => this.wake());
+    this.pictures = new PagePictures();
+    this.fetcher = new Fetcher(() => this.wake(), this.pictures);
     this.wasi = null;
     this.lastError = null;
     this.encoder = new TextEncoder();
@@ -135,6 +137,19 @@ class Game {
       fetch_cancel: (id) => this.fetcher.cancel(id),
       fetch_next: (out) => (this.fetcher.next(new DataView(this.memory.buffer), out) ? 1 : 0),
       fetch_take: (bytes, type, error) => this.fetcher.take(this.memory, bytes, type, error),
+      // 1 with the width and height at `size` when the page decoded these bytes.
+      picture_size: (bytes, length, size) => {
+        const found = this.pictures.size(new Uint8Array(this.memory.buffer, bytes, length));
+        if (!found) return 0;
+        const view = new DataView(this.memory.buffer);
+        view.setInt32(size, found.width, true);
+        view.setInt32(size + 4, found.height, true);
+        return 1;
+      },
+      picture_take: (bytes, length, out, outLength) =>
+        this.pictures.take(new Uint8Array(this.memory.buffer, bytes, length), new Uint8Array(this.memory.buffer, out, outLength))
+          ? 1
+          : 0,
       open_address: (address, length) => {
         // The game checked the scheme; a new tab keeps the game's page.
         window.open(this.string(address, length), '_blank', 'noopener');

@@ -10,6 +10,7 @@
 #include "engine/core/ModuleLoader.h"
 #include "engine/core/Runtime.h"
 #include "web/PageImports.h"
+#include "web/PagePictures.h"
 #include "web/PageStore.h"
 #include "web/PageTransfers.h"
 
@@ -46,6 +47,7 @@ std::unique_ptr<engine::Runtime> makeRuntime(glm::ivec2 screen, bool autoplay,
                                              const scenes::PromoSettings& promo) {
     auto runtime = app::Launcher::makeRuntime(pageOptions(screen, autoplay, promo), std::cout);
     runtime->modules().provide<engine::WebClient>(&PageWebClient::entry);
+    PagePictures::install();
     if (!autoplay) {
         runtime->usePreferences("browser", std::make_unique<PageStore>(runtime->log()));
     }

@@ -87,6 +87,100 @@ test('the feed and its picture come from the page origin; another host is never 
   await tab.page.close();
 });
 
+// A JPEG of one colour, encoded by the browser.
+async function jpeg(width, height, [r, g, b]) {
+  const tab = await session.page('/');
+  const bytes = await tab.page.evaluate(
+    async (w, h, colour) => {
+      const canvas = new OffscreenCanvas(w, h);
+      const context = canvas.getContext('2d');
+      context.fillStyle = colour;
+      context.fillRect(0, 0, w, h);
+      const blob = await canvas.convertToBlob({ type: 'image/jpeg', quality: 0.95 });
+      return [...new Uint8Array(await blob.arrayBuffer())];
+    },
+    width,
+    height,
+    `rgb(${r}, ${g}, ${b})`,
+  );
+  await tab.page.close();
+  return Buffer.from(bytes);
+}
+
+// The share of the canvas within reach of a colour.
+function share(tab, [r, g, b]) {
+  return tab.page.evaluate(
+    (red, green, blue) => {
+      const canvas = document.getElementById('game');
+      const copy = new OffscreenCanvas(canvas.width, canvas.height);
+      const context = copy.getContext('2d');
+      context.drawImage(canvas, 0, 0);
+      const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
+      let count = 0;
+      for (let at = 0; at < data.length; at += 4) {
+        if (Math.abs(data[at] - red) < 30 && Math.abs(data[at + 1] - green) < 30 && Math.abs(data[at + 2] - blue) < 30) ++count;
+      }
+      return count / (canvas.width * canvas.height);
+    },
+    r,
+    g,
+    b,
+  );
+}
+
+test('a JPEG picture is decoded by the browser and shown as the desktop shows it', async () => {
+  const channel = join(folder, 'promo-jpeg');
+  mkdirSync(channel);
+  const green = [20, 200, 60];
+  writeFileSync(join(channel, 'first.jpg'), await jpeg(60, 80, green));
+  writeFileSync(join(channel, 'norvale.xml'), `<GameData>
+  <moregames mgImgLink1="${session.origin}/promo-jpeg/first.jpg" mgLinkto1="https://store.example/first"/>
+</GameData>`);
+  const tab = await session.page('/?promo=/promo-jpeg&promo-load');
+  await new Player(tab).waitShown('MenuAdPage', 20000);
+  await tab.pause(300);
+  assert.ok(tab.requests.includes(`${session.origin}/promo-jpeg/first.jpg`));
+  const shown = await share(tab, green);
+  assert.ok(shown > 0.05, `the picture covers ${shown.toFixed(3)} of the screen`);
+  await tab.page.close();
+});
+
+test('the page keeps the engine\'s side limit, and lets the pixels go once the game took them', async () => {
+  const wide = await jpeg(4097, 8, [200, 30, 30]);
+  const small = await jpeg(6, 4, [20, 200, 60]);
+  const tab = await session.page('/');
+  const answers = await tab.page.evaluate(
+    async (wideBytes, smallBytes) => {
+      const { PagePictures } = await import('/pictures.js');
+      const pictures = new PagePictures();
+      const [big, little] = [new Uint8Array(wideBytes), new Uint8Array(smallBytes)];
+      await pictures.decode(big);
+      await pictures.decode(little);
+      await pictures.decode(new Uint8Array([0xff, 0xd8, 0xff, 0, 1, 2]));
+      const out = new Uint8Array(6 * 4 * 4);
+      return {
+        wide: pictures.size(big),
+        small: pictures.size(little),
+        kept: pictures.decoded.length,
+        wrongSize: pictures.take(little, new Uint8Array(8)),
+        taken: pictures.take(little, out),
+        pixel: [...out.slice(0, 4)],
+        again: pictures.size(little),
+      };
+    },
+    [...wide],
+    [...small],
+  );
+  assert.equal(answers.wide, null, 'over 4096 pixels a side: no pixels kept');
+  assert.deepEqual(answers.small, { width: 6, height: 4 });
+  assert.equal(answers.kept, 1, 'a damaged JPEG keeps nothing');
+  assert.equal(answers.wrongSize, false);
+  assert.equal(answers.taken, true);
+  assert.ok(Math.abs(answers.pixel[0] - 20) < 30 && Math.abs(answers.pixel[1] - 200) < 30 && answers.pixel[3] === 255, String(answers.pixel));
+  assert.equal(answers.again, null, 'taken once, the pixels are gone');
+  await tab.page.close();
+});
+
 test('a base on another origin is refused with the address', async () => {
   const tab = await session.page('/?promo=http://elsewhere.example/promo', { ready: false });
   assert.match(await tab.message(), /\?promo=http:\/\/elsewhere\.example\/promo: the page loads nothing from another origin/);
