@@ -3,7 +3,7 @@
 // and its pictures come by fetch, the promotion page shows its picture, and
 // an address on another host is never asked for.
 import assert from 'node:assert/strict';
-import { cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -178,6 +178,30 @@ test('the page keeps the engine\'s side limit, and lets the pixels go once the g
   assert.equal(answers.taken, true);
   assert.ok(Math.abs(answers.pixel[0] - 20) < 30 && Math.abs(answers.pixel[1] - 200) < 30 && answers.pixel[3] === 255, String(answers.pixel));
   assert.equal(answers.again, null, 'taken once, the pixels are gone');
+  await tab.page.close();
+});
+
+test('the promotion video is left out with one logged reason, in the desktop\'s words', async () => {
+  const channel = join(folder, 'promo-video');
+  mkdirSync(channel);
+  copyFileSync(resolve('tests/data/promo-clip.mp4'), join(channel, 'clip.mp4'));
+  writeFileSync(join(channel, 'norvale.xml'), `<GameData>
+  <iconpromo iconimg1="${session.origin}/promo-video/clip.mp4" iconLinkto1="https://store.example/c"/>
+</GameData>`);
+  const tab = await session.page('/?promo=/promo-video&promo-load');
+  const player = new Player(tab);
+  await tab.waitForLine(/^\d+ info implement code$/, { timeout: 20000 });
+  // The home screen made again with the icons in: its video tries to play.
+  await player.playFirstLevel();
+  await player.tap('PauseButton');
+  await player.tap('HomeButton');
+  await player.waitForScene(0);
+  const address = `${session.origin}/promo-video/clip.mp4`;
+  const line = await tab.waitForLine(new RegExp(`warning video ${address} cannot be played: `), { timeout: 10000 });
+  assert.match(line, /cannot be played: module snakegrid-video not loaded: .*modules are not loaded in the wasm build$/);
+  await tab.pause(500);
+  assert.equal(tab.lines.filter((text) => text.includes('cannot be played')).length, 1, tab.lines.join('\n'));
+  assert.ok(!tab.lines.some((text) => /Playing Video|Done Preparing Video/.test(text)));
   await tab.page.close();
 });
 
