@@ -48,6 +48,11 @@ async function fetchOrFail(address) {
   return response;
 }
 
+// A screen whose main pointer is a finger: the game leaves its key lines off.
+function touchOnly() {
+  return window.matchMedia?.('(pointer: coarse)').matches === true;
+}
+
 class Game {
   constructor(canvas) {
     this.canvas = canvas;
@@ -238,7 +243,7 @@ class Game {
     const buffer = this.exports.sg_query_buffer(base.length);
     new Uint8Array(this.memory.buffer, buffer, base.length).set(base);
     const status = this.guard(() =>
-      this.exports.sg_start(this.canvas.width, this.canvas.height, window.devicePixelRatio || 1, first, last, byHints ? 1 : 0, promo?.load ? 1 : 0),
+      this.exports.sg_start(this.canvas.width, this.canvas.height, window.devicePixelRatio || 1, first, last, byHints ? 1 : 0, promo?.load ? 1 : 0, touchOnly() ? 1 : 0),
     );
     if (status !== 0) {
       if (!this.stopped) fail(`the game could not start (status ${status})`);

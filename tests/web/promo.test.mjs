@@ -71,18 +71,7 @@ test('the feed and its picture come from the page origin; another host is never 
   assert.ok(tab.requests.includes(`${session.origin}/promo/first.png`));
   assert.deepEqual(tab.requests.filter((url) => !url.startsWith(session.origin)), []);
   // The page shows the first picture (magenta), decoded from the fetched PNG.
-  const magenta = await tab.page.evaluate(() => {
-    const canvas = document.getElementById('game');
-    const copy = new OffscreenCanvas(canvas.width, canvas.height);
-    const context = copy.getContext('2d');
-    context.drawImage(canvas, 0, 0);
-    const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
-    let count = 0;
-    for (let at = 0; at < data.length; at += 4) {
-      if (Math.abs(data[at] - 230) < 30 && data[at + 1] < 60 && Math.abs(data[at + 2] - 200) < 30) ++count;
-    }
-    return count / (canvas.width * canvas.height);
-  });
+  const magenta = await share(tab, [230, 20, 200]);
   assert.ok(magenta > 0.05, `the picture covers ${magenta.toFixed(3)} of the screen`);
   await tab.page.close();
 });
