@@ -76,28 +76,37 @@ test('the feed and its picture come from the page origin; another host is never 
   await tab.page.close();
 });
 
-// A JPEG of one colour, encoded by the browser.
-async function jpeg(width, height, [r, g, b]) {
+// A JPEG encoded by the browser: `top` over its upper half, `bottom` (the
+// same by default) under it.
+async function jpeg(width, height, top, bottom = top) {
   const tab = await session.page('/');
   const bytes = await tab.page.evaluate(
-    async (w, h, colour) => {
+    async (w, h, upper, lower) => {
       const canvas = new OffscreenCanvas(w, h);
       const context = canvas.getContext('2d');
-      context.fillStyle = colour;
+      context.fillStyle = `rgb(${upper})`;
       context.fillRect(0, 0, w, h);
+      context.fillStyle = `rgb(${lower})`;
+      context.fillRect(0, Math.floor(h / 2), w, h - Math.floor(h / 2));
       const blob = await canvas.convertToBlob({ type: 'image/jpeg', quality: 0.95 });
       return [...new Uint8Array(await blob.arrayBuffer())];
     },
     width,
     height,
-    `rgb(${r}, ${g}, ${b})`,
+    top.join(', '),
+    bottom.join(', '),
   );
   await tab.page.close();
   return Buffer.from(bytes);
 }
 
 // The share of the canvas within reach of a colour.
-function share(tab, [r, g, b]) {
+async function share(tab, colour) {
+  return (await within(tab, colour)).share;
+}
+
+// That share, and the mean height of those pixels (0 the top, 1 the bottom).
+function within(tab, [r, g, b]) {
   return tab.page.evaluate(
     (red, green, blue) => {
       const canvas = document.getElementById('game');
@@ -106,10 +115,14 @@ function share(tab, [r, g, b]) {
       context.drawImage(canvas, 0, 0);
       const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
       let count = 0;
+      let rows = 0;
       for (let at = 0; at < data.length; at += 4) {
-        if (Math.abs(data[at] - red) < 30 && Math.abs(data[at + 1] - green) < 30 && Math.abs(data[at + 2] - blue) < 30) ++count;
+        if (Math.abs(data[at] - red) < 30 && Math.abs(data[at + 1] - green) < 30 && Math.abs(data[at + 2] - blue) < 30) {
+          ++count;
+          rows += Math.floor(at / 4 / canvas.width) / canvas.height;
+        }
       }
-      return count / (canvas.width * canvas.height);
+      return { share: count / (canvas.width * canvas.height), y: count ? rows / count : 0 };
     },
     r,
     g,
@@ -121,7 +134,8 @@ test('a JPEG picture is decoded by the browser and shown as the desktop shows it
   const channel = join(folder, 'promo-jpeg');
   mkdirSync(channel);
   const green = [20, 200, 60];
-  writeFileSync(join(channel, 'first.jpg'), await jpeg(60, 80, green));
+  const blue = [30, 60, 220];
+  writeFileSync(join(channel, 'first.jpg'), await jpeg(60, 80, green, blue));
   writeFileSync(join(channel, 'norvale.xml'), `<GameData>
   <moregames mgImgLink1="${session.origin}/promo-jpeg/first.jpg" mgLinkto1="https://store.example/first"/>
 </GameData>`);
@@ -129,8 +143,12 @@ test('a JPEG picture is decoded by the browser and shown as the desktop shows it
   await new Player(tab).waitShown('MenuAdPage', 20000);
   await tab.pause(300);
   assert.ok(tab.requests.includes(`${session.origin}/promo-jpeg/first.jpg`));
-  const shown = await share(tab, green);
-  assert.ok(shown > 0.05, `the picture covers ${shown.toFixed(3)} of the screen`);
+  // Green over blue, each half of the picture, the right way up.
+  const [top, bottom] = [await within(tab, green), await within(tab, blue)];
+  const covers = `the halves cover ${top.share.toFixed(3)} and ${bottom.share.toFixed(3)} of the screen`;
+  assert.ok(top.share > 0.025 && bottom.share > 0.025, covers);
+  assert.ok(Math.abs(top.share - bottom.share) < 0.3 * top.share, covers);
+  assert.ok(top.y < bottom.y, `green at ${top.y.toFixed(3)}, blue at ${bottom.y.toFixed(3)}`);
   await tab.page.close();
 });
 
