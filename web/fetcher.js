@@ -1,13 +1,18 @@
 // The game's downloads (the promotion feed and its pictures) by fetch, to
 // this page's own origin only: an address elsewhere fails without a request.
 // A transfer ends done, over its byte cap, timed out or failed, and waits
-// here until the game takes it on its next frame.
+// here until the game takes it on its next frame. A JPEG is decoded by the
+// browser before its transfer ends (web/pictures.js).
+import { looksLikeJpeg } from './pictures.js';
+
 export const Outcome = Object.freeze({ Done: 0, OverCap: 1, TimedOut: 2, Failed: 3 });
 
 export class Fetcher {
   // `onEnded()` runs when a transfer ends (the page wakes the game's loop).
-  constructor(onEnded) {
+  // `pictures` (a PagePictures) decodes the JPEGs fetched.
+  constructor(onEnded, pictures = null) {
     this.onEnded = onEnded;
+    this.pictures = pictures;
     this.running = new Map();
     this.ended = [];
     this.encoder = new TextEncoder();
@@ -66,6 +71,7 @@ export class Fetcher {
       bytes.set(piece, at);
       at += piece.length;
     }
+    if (this.pictures && looksLikeJpeg(bytes)) await this.pictures.decode(bytes);
     return { outcome: Outcome.Done, status: response.status, bytes, type };
   }
 

@@ -4,6 +4,7 @@
 // something due; a hidden page runs none.
 import { Drawer, NoWebGL2 } from './drawer.js';
 import { Fetcher } from './fetcher.js';
+import { PagePictures } from './pictures.js';
 import { listen, escapeKey } from './input.js';
 import { SoundBoard } from './sound.js';
 import { BrowserStore } from './store.js';
@@ -47,6 +48,11 @@ async function fetchOrFail(address) {
   return response;
 }
 
+// A screen whose main pointer is a finger: the game leaves its key lines off.
+function touchOnly() {
+  return window.matchMedia?.('(pointer: coarse)').matches === true;
+}
+
 class Game {
   constructor(canvas) {
     this.canvas = canvas;
@@ -54,7 +60,8 @@ class Game {
     this.text = new TextPainter();
     this.sound = new SoundBoard();
     this.store = new BrowserStore();
-    this.fetcher = new Fetcher(() => this.wake());
+    this.pictures = new PagePictures();
+    this.fetcher = new Fetcher(() => this.wake(), this.pictures);
     this.wasi = null;
     this.lastError = null;
     this.encoder = new TextEncoder();
@@ -135,6 +142,19 @@ class Game {
       fetch_cancel: (id) => this.fetcher.cancel(id),
       fetch_next: (out) => (this.fetcher.next(new DataView(this.memory.buffer), out) ? 1 : 0),
       fetch_take: (bytes, type, error) => this.fetcher.take(this.memory, bytes, type, error),
+      // 1 with the width and height at `size` when the page decoded these bytes.
+      picture_size: (bytes, length, size) => {
+        const found = this.pictures.size(new Uint8Array(this.memory.buffer, bytes, length));
+        if (!found) return 0;
+        const view = new DataView(this.memory.buffer);
+        view.setInt32(size, found.width, true);
+        view.setInt32(size + 4, found.height, true);
+        return 1;
+      },
+      picture_take: (bytes, length, out, outLength) =>
+        this.pictures.take(new Uint8Array(this.memory.buffer, bytes, length), new Uint8Array(this.memory.buffer, out, outLength))
+          ? 1
+          : 0,
       open_address: (address, length) => {
         // The game checked the scheme (and so does the page, once more); a new
         // tab keeps the game's page.
@@ -225,7 +245,7 @@ class Game {
     const buffer = this.exports.sg_query_buffer(base.length);
     new Uint8Array(this.memory.buffer, buffer, base.length).set(base);
     const status = this.guard(() =>
-      this.exports.sg_start(this.canvas.width, this.canvas.height, window.devicePixelRatio || 1, first, last, byHints ? 1 : 0, promo?.load ? 1 : 0),
+      this.exports.sg_start(this.canvas.width, this.canvas.height, window.devicePixelRatio || 1, first, last, byHints ? 1 : 0, promo?.load ? 1 : 0, touchOnly() ? 1 : 0),
     );
     if (status !== 0) {
       if (!this.stopped) fail(`the game could not start (status ${status})`);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@ constexpr glm::vec4 dim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 cardColour{0.16f, 0.19f, 0.27f, 1.0f};
 constexpr glm::vec4 keysColour{1.0f, 0.86f, 0.55f, 1.0f};
 constexpr float rulesHeight = 560.0f;
+constexpr float keyLineHeight = 46.0f;
 constexpr std::array<const char*, 2> rulesLines{
     "Drag a snake's head into a free cell; the body follows.",
     "Bring every snake to the exit. Stuck? Undo, or a Hint.",
@@ -61,22 +63,28 @@ OnceCard& CardBuilder::attach(engine::SceneObject& root, const std::string& butt
     return once;
 }
 
+// On a touch-only screen the key lines stay off and the card is that much
+// shorter.
 OnceCard& CardBuilder::rules(engine::SceneObject& parent, bool modal) {
+    const bool keys = !scene_.runtime().touchOnly();
+    const float keysBlock = keys ? 0.0f : keyLineHeight * static_cast<float>(keysLines.size());
+    const float height = rulesHeight - keysBlock;
     engine::SceneObject* root = nullptr;
-    engine::SceneObject& box = card("RulesCard", parent, modal, rulesHeight, root);
-    auto at = [](float fromTop) { return glm::vec2(0.5f, 1.0f - fromTop / rulesHeight); };
+    engine::SceneObject& box = card("RulesCard", parent, modal, height, root);
+    auto at = [height](float fromTop) { return glm::vec2(0.5f, 1.0f - fromTop / height); };
     make_.label("RulesTitle", box, "How to play", at(52), {900, 76}, 60).bold = true;
     for (std::size_t i = 0; i < rulesLines.size(); ++i) {
         make_.label("RulesLine" + std::to_string(i), box, rulesLines[i],
                     at(116 + 48 * static_cast<float>(i)), {940, 50}, 40);
     }
-    for (std::size_t i = 0; i < keysLines.size(); ++i) {
+    for (std::size_t i = 0; keys && i < keysLines.size(); ++i) {
         make_
             .label("RulesKeys" + std::to_string(i), box, keysLines[i],
-                   at(226 + 46 * static_cast<float>(i)), {940, 46}, 37)
+                   at(226 + keyLineHeight * static_cast<float>(i)), {940, keyLineHeight}, 37)
             .color = keysColour;
     }
-    OnceCard& once = attach(*root, "RulesCloseButton", "Got it", box, 1.0f - 484.0f / rulesHeight);
+    OnceCard& once =
+        attach(*root, "RulesCloseButton", "Got it", box, 1.0f - (484.0f - keysBlock) / height);
     once.kind = OnceCard::Kind::Rules;
     return once;
 }

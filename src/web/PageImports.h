@@ -63,6 +63,14 @@ SNAKEGRID_PAGE_IMPORT(fetch_cancel) void page_fetch_cancel(std::uint64_t id);
 SNAKEGRID_PAGE_IMPORT(fetch_next) int page_fetch_next(void* ended);
 SNAKEGRID_PAGE_IMPORT(fetch_take) void page_fetch_take(void* bytes, char* type, char* error);
 
+// A JPEG the page decoded as its fetch ended, found by its bytes: its size
+// written to `size[0..1]` (0 when the page has no such picture), then its
+// RGBA pixels, copied once into `out` (width * height * 4 bytes).
+SNAKEGRID_PAGE_IMPORT(picture_size)
+int page_picture_size(const std::uint8_t* bytes, int length, std::int32_t* size);
+SNAKEGRID_PAGE_IMPORT(picture_take)
+int page_picture_take(const std::uint8_t* bytes, int length, std::uint8_t* out, int outLength);
+
 // Opens an address (already checked by the game) beside the game.
 SNAKEGRID_PAGE_IMPORT(open_address) void page_open_address(const char* address, int length);
 // Shows a fault on the page (and in its console).

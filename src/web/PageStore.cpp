@@ -47,10 +47,15 @@ std::optional<float> floatOf(const std::string& text) {
 }  // namespace
 
 PageStorage::PageStorage(engine::Log& log) : log_(log), available_(page_store_available() != 0) {
-    if (!available_) notSaving("cannot be used (" + pageProblem() + ")");
+    if (!available_) {
+        notSaving("cannot be used (" + pageProblem() + ")");
+        return;
+    }
+    applyJournal();
 }
 
 std::optional<std::string> PageStorage::get(std::string_view key) {
+    if (const auto waiting = pending_.find(key); waiting != pending_.end()) return waiting->second;
     if (!available_) return std::nullopt;
     std::string value(64, '\0');
     for (;;) {
@@ -83,6 +88,14 @@ std::set<std::string> PageStorage::keys(std::string_view prefix) {
         if (key.substr(0, prefix.size()) == prefix) found.emplace(key.substr(prefix.size()));
         at = end + 1;
     }
+    for (const auto& [key, value] : pending_) {
+        if (key.substr(0, prefix.size()) != prefix) continue;
+        if (value) {
+            found.insert(key.substr(prefix.size()));
+        } else {
+            found.erase(key.substr(prefix.size()));
+        }
+    }
     return found;
 }
 
@@ -96,26 +109,79 @@ bool PageStorage::remove(const std::string& key) {
     return flush();
 }
 
+bool PageStorage::setAll(const std::vector<std::pair<std::string, std::string>>& values) {
+    for (const auto& [key, value] : values) pending_[key] = value;
+    return flush();
+}
+
+// Several values go through the journal, and so does everything while a
+// journal is in the storage, so that it always holds what is not yet under
+// its keys.
 bool PageStorage::flush() {
     if (!available_) return false;
+    const std::string journal(journalKey);
+    if ((pending_.size() > 1 || journalOpen_) && !pending_.empty()) {
+        if (!write(journal, journalText(pending_))) return false;
+        journalOpen_ = true;
+    }
     for (auto at = pending_.begin(); at != pending_.end();) {
-        const std::string& key = at->first;
-        const bool taken =
-            at->second
-                ? page_store_set(key.data(), static_cast<int>(key.size()), at->second->data(),
-                                 static_cast<int>(at->second->size())) != 0
-                : page_store_remove(key.data(), static_cast<int>(key.size())) != 0;
-        if (!taken) {
-            notSaving("refuses " + key + " (" + pageProblem() + ")");
-            return false;
-        }
+        if (!write(at->first, at->second)) return false;
         at = pending_.erase(at);
+    }
+    if (journalOpen_) {
+        if (!write(journal, std::nullopt)) return false;
+        journalOpen_ = false;
     }
     if (!saving_) {
         saving_ = true;
         log_.info("browser storage takes the game's values again");
     }
     return true;
+}
+
+bool PageStorage::write(const std::string& key, const std::optional<std::string>& value) {
+    const bool taken = value ? page_store_set(key.data(), static_cast<int>(key.size()),
+                                              value->data(), static_cast<int>(value->size())) != 0
+                             : page_store_remove(key.data(), static_cast<int>(key.size())) != 0;
+    if (!taken) notSaving("refuses " + key + " (" + pageProblem() + ")");
+    return taken;
+}
+
+std::string PageStorage::journalText(
+    const std::map<std::string, std::optional<std::string>, std::less<>>& values) {
+    std::string text;
+    for (const auto& [key, value] : values) text += key + (value ? "=" + *value : "") + "\n";
+    return text;
+}
+
+// A journal the page left behind: its values go under their keys before
+// anything is read. A damaged one is dropped whole.
+void PageStorage::applyJournal() {
+    const std::string journal(journalKey);
+    const auto text = get(journal);
+    if (!text) return;
+    std::map<std::string, std::optional<std::string>, std::less<>> values;
+    std::size_t at = 0;
+    while (at < text->size()) {
+        std::size_t end = text->find('\n', at);
+        if (end == std::string::npos) end = text->size();
+        const std::string line = text->substr(at, end - at);
+        const std::size_t equals = line.find('=');
+        if (line.empty() || equals == 0) {
+            warnDamaged(journal, *text);
+            write(journal, std::nullopt);
+            return;
+        }
+        values[line.substr(0, equals)] = equals == std::string::npos
+                                             ? std::nullopt
+                                             : std::optional<std::string>(line.substr(equals + 1));
+        at = end + 1;
+    }
+    log_.info("browser storage completes the " + std::to_string(values.size()) +
+              " values a page stopped writing");
+    pending_ = std::move(values);
+    journalOpen_ = true;
+    flush();
 }
 
 // One warning when saving stops; none for each further refusal until it has
@@ -175,7 +241,12 @@ void PageStore::setFloat(std::string_view key, float value) {
 }
 
 void PageStore::setInts(std::initializer_list<std::pair<std::string_view, int>> values) {
-    for (const auto& [key, value] : values) setInt(key, value);
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& [key, value] : values) {
+        MemoryPreferencesStore::setInt(key, value);
+        texts.emplace_back(intKey(key), std::to_string(value));
+    }
+    storage_->setAll(texts);
 }
 
 std::unique_ptr<engine::RecordTable> PageStore::openTable(

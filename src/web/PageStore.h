@@ -5,7 +5,10 @@
 // numbers the desktop's store holds. A refused or full storage keeps the
 // values in memory, says so in one warning, and writes what waits at the next
 // change it takes; a stored text that is not a number reads as absent, with
-// one warning, until the game sets it again.
+// one warning, until the game sets it again. Values written together (setInts,
+// or what waited) go all or none: first as one journal entry ("journal"),
+// then under their keys, then the journal goes; a journal left behind by a
+// page that stopped in between is applied before anything is read.
 #pragma once
 
 #include <map>
@@ -14,6 +17,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/store/MemoryPreferencesStore.h"
 
@@ -33,16 +38,26 @@ public:
     // refuses (what it refused stays pending).
     bool set(const std::string& key, const std::string& value);
     bool remove(const std::string& key);
+    // Sets every pair, all or none of them.
+    bool setAll(const std::vector<std::pair<std::string, std::string>>& values);
     // Writes what is pending, if anything.
     bool retry() { return flush(); }
-    // Every stored key that starts with `prefix`, without it.
+    // Every stored key that starts with `prefix`, without it (the values not
+    // yet taken included).
     std::set<std::string> keys(std::string_view prefix);
     bool saving() const { return saving_; }
     // One warning per fault, not one per value.
     void warnDamaged(const std::string& key, const std::string& value);
 
+    static constexpr std::string_view journalKey = "journal";
+    // The journal's text: a line per value, "KEY=VALUE", or "KEY" for a removal.
+    static std::string journalText(
+        const std::map<std::string, std::optional<std::string>, std::less<>>& values);
+
 private:
     bool flush();
+    bool write(const std::string& key, const std::optional<std::string>& value);
+    void applyJournal();
     void notSaving(const std::string& what);
 
     engine::Log& log_;
@@ -50,7 +65,10 @@ private:
     bool saving_ = true;
     bool warnedDamage_ = false;
     // Key -> value, or nullopt for a removal, not yet taken by the storage.
-    std::map<std::string, std::optional<std::string>> pending_;
+    std::map<std::string, std::optional<std::string>, std::less<>> pending_;
+    // A journal is in the storage: every write goes through a new one until
+    // all it holds is under its keys.
+    bool journalOpen_ = false;
 };
 
 class PageStore : public engine::MemoryPreferencesStore {

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/AddressOpener.h"
 #include "web/PageImports.h"
+#include "web/PagePictures.h"
 #include "web/PageStore.h"
 #include "web/PageTransfers.h"
 
@@ -43,15 +44,19 @@ app::Options pageOptions(glm::ivec2 screen, bool autoplay, const scenes::PromoSe
 
 // An autoplay run keeps the player's progress out of it, as on the desktop:
 // it plays on a store in memory.
-std::unique_ptr<engine::Runtime> makeRuntime(glm::ivec2 screen, bool autoplay,
-                                             const scenes::PromoSettings& promo) {
-    auto runtime = app::Launcher::makeRuntime(pageOptions(screen, autoplay, promo), std::cout);
+std::unique_ptr<engine::Runtime> makeRuntime(glm::ivec2 screen, const WebGame::Settings& settings) {
+    const bool autoplay = settings.autoplay.has_value();
+    auto runtime =
+        app::Launcher::makeRuntime(pageOptions(screen, autoplay, settings.promo), std::cout);
+    // Before the first scene is built (its load is pending).
+    runtime->setTouchOnly(settings.touchOnly);
     runtime->modules().provide<engine::WebClient>(&PageWebClient::entry);
     // Store and web links open in a new tab, once the engine has allowed them.
     runtime->addressOpener().setHostOpen([](std::string_view address) {
         page_open_address(address.data(), static_cast<int>(address.size()));
         return true;
     });
+    PagePictures::install();
     if (!autoplay) {
         runtime->usePreferences("browser", std::make_unique<PageStore>(runtime->log()));
     }
@@ -65,7 +70,7 @@ std::uint8_t byte(float channel) {
 }  // namespace
 
 WebGame::WebGame(glm::ivec2 screen, const Settings& settings)
-    : runtime_(makeRuntime(screen, settings.autoplay.has_value(), settings.promo)),
+    : runtime_(makeRuntime(screen, settings)),
       layout_(textures_, false),
       sound_(std::make_unique<PageSound>(runtime_->audio())),
       idle_(*runtime_),

@@ -46,6 +46,8 @@ public:
         // The promotion channels' base (this page's origin) and whether the
         // home screen loads the feed.
         scenes::PromoSettings promo;
+        // The page's screen takes only touches (its main pointer is coarse).
+        bool touchOnly = false;
     };
 
     WebGame(glm::ivec2 screen, const Settings& settings);

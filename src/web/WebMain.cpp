@@ -31,11 +31,13 @@ constexpr Kind pointerKinds[] = {Kind::PointerDown, Kind::PointerUp,  Kind::Poin
 // promotion channels' base address (empty for none), `promoLoad` starts the
 // feed's load on the home screen.
 SNAKEGRID_EXPORT(sg_start)
-int sg_start(int width, int height, float, int first, int last, int byHints, int promoLoad) {
+int sg_start(int width, int height, float, int first, int last, int byHints, int promoLoad,
+             int touchOnly) {
     if (game || width <= 0 || height <= 0) return 1;
     web::WebGame::Settings settings;
     if (first > 0) settings.autoplay = web::WebGame::Autoplay{{first, last}, byHints != 0};
     settings.promo = scenes::PromoSettings{answer.c_str(), promoLoad != 0};
+    settings.touchOnly = touchOnly != 0;
     game = std::make_unique<web::WebGame>(glm::ivec2(width, height), settings);
     return 0;
 }

@@ -175,3 +175,97 @@ describe('storage and loading faults', () => {
     await tab.page.close();
   });
 });
+
+// Values written together go all or none: a journal entry first, then the
+// keys, then the journal goes; a journal left behind is applied at the next
+// load, before the game reads anything.
+describe('values written together', () => {
+  let session;
+  before(async () => {
+    session = await Session.open(site);
+  });
+  after(async () => session?.close());
+
+  test('a page that stops between the journal and the keys comes back with the whole batch', async () => {
+    // window.name lasts the reload: '' the storage is full, 'stopping' it
+    // takes the journal and nothing after it (the page died there), 'well'.
+    const tab = await session.page('/', {
+      prepare: (page) =>
+        page.evaluateOnNewDocument(() => {
+          const setItem = Storage.prototype.setItem;
+          const removeItem = Storage.prototype.removeItem;
+          const refused = (key) =>
+            window.name === '' || (window.name === 'stopping' && key !== 'snakegrid/journal');
+          Storage.prototype.setItem = function (key, value) {
+            if (refused(key)) throw new DOMException('full', 'QuotaExceededError');
+            return setItem.call(this, key, value);
+          };
+          Storage.prototype.removeItem = function (key) {
+            if (refused(key)) throw new DOMException('stopped', 'InvalidStateError');
+            return removeItem.call(this, key);
+          };
+        }),
+    });
+    const player = new Player(tab);
+    await player.tap('SoundButton');
+    await player.waitShown('SoundOff');
+    await player.playFirstLevel();
+    await tab.page.evaluate(() => {
+      window.name = 'stopping';
+    });
+    await player.winFirstLevel();
+    const half = await player.storage();
+    assert.deepEqual(Object.keys(half), ['snakegrid/journal'], JSON.stringify(half));
+    assert.match(half['snakegrid/journal'], /^prefs\/float\/Effects=1$/m);
+    assert.match(half['snakegrid/journal'], /^prefs\/int\/lastplayedlevel=1$/m);
+    assert.match(half['snakegrid/journal'], /^level_records\/1=2,3,-?\d+$/m);
+    await tab.page.evaluate(() => {
+      window.name = 'well';
+    });
+    await tab.reload();
+    await player.waitForScene(0);
+    const stored = await player.storage();
+    assert.equal(stored['snakegrid/journal'], undefined);
+    assert.equal(stored['snakegrid/prefs/float/Effects'], '1');
+    assert.equal(stored['snakegrid/prefs/int/lastplayedlevel'], '1');
+    assert.match(stored['snakegrid/level_records/1'] ?? '', /^2,3,-?\d+$/);
+    assert.ok(await player.shown('SoundOff'), 'the game reads the batch: the sound is off');
+    assert.equal((await player.query('prefs')).lastplayedlevel, 1);
+    await tab.page.close();
+  });
+
+  test('a planted journal is applied before the game reads, removals too; a damaged one is dropped whole', async () => {
+    const tab = await session.page('/');
+    await tab.page.evaluate(() => {
+      localStorage.clear();
+      localStorage.setItem('snakegrid/prefs/int/lastplayedlevel', '4');
+      localStorage.setItem('snakegrid/prefs/float/Effects', '0');
+      localStorage.setItem('snakegrid/journal', 'prefs/float/Effects=1\nprefs/int/lastplayedlevel\nprefs/int/level=3\n');
+    });
+    await tab.reload();
+    const player = new Player(tab);
+    await player.waitForScene(0);
+    assert.ok(await player.shown('SoundOff'), 'the journal mutes the sound');
+    const prefs = await player.query('prefs');
+    assert.equal(prefs.lastplayedlevel, undefined, JSON.stringify(prefs));
+    assert.equal(prefs.level, 3);
+    assert.deepEqual(await player.storage(), {
+      'snakegrid/prefs/float/Effects': '1',
+      'snakegrid/prefs/int/level': '3',
+    });
+    assert.ok(tab.lines.some((line) => /browser storage completes the 3 values/.test(line)), tab.lines.join('\n'));
+
+    await tab.page.evaluate(() => {
+      localStorage.setItem('snakegrid/journal', 'prefs/int/level=7\n\nprefs/float/Effects=0\n');
+    });
+    await tab.reload();
+    await player.waitForScene(0);
+    assert.ok(await player.shown('SoundOff'), 'nothing of a damaged journal is applied');
+    assert.deepEqual(await player.storage(), {
+      'snakegrid/prefs/float/Effects': '1',
+      'snakegrid/prefs/int/level': '3',
+    });
+    assert.ok(tab.lines.some((line) => /warning.*damaged value under journal/.test(line)), tab.lines.join('\n'));
+    await tab.page.close();
+  });
+});

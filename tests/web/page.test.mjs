@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { resolve } from 'node:path';
 
-import { Session } from './harness.mjs';
+import { Session, phone } from './harness.mjs';
 import { Player } from './game.mjs';
 
 const site = resolve(process.env.SNAKEGRID_SITE ?? 'build-web/site');
@@ -33,6 +33,28 @@ describe('the page in chromium', () => {
     assert.deepEqual(foreign, []);
     await tab.page.close();
   });
+
+  // A phone (touch, coarse pointer) gets the rules card without the key
+  // lines; a desktop browser's mouse screen keeps them, as the desktop does.
+  for (const [screen, viewport, keys] of [
+    ['a touch screen', phone, false],
+    ['a mouse screen', { width: 360, height: 640, deviceScaleFactor: 2 }, true],
+  ]) {
+    test(`the rules card on ${screen} ${keys ? 'lists' : 'leaves off'} the keys`, async () => {
+      const tab = await session.page('/', { viewport });
+      const player = new Player(tab);
+      await player.playFirstLevel();
+      await player.waitShown('RulesCard'); // level 1 at a first launch
+      assert.equal(await tab.page.evaluate(() => matchMedia('(pointer: coarse)').matches), !keys);
+      assert.ok(await player.shown('RulesLine0'));
+      for (const line of ['RulesKeys0', 'RulesKeys3']) {
+        assert.equal((await player.query(`object ${line}`)) !== null, keys, line);
+      }
+      await player.tap('RulesCloseButton');
+      await player.waitFor(async () => !(await player.shown('RulesCard')), 'the card to close');
+      await tab.page.close();
+    });
+  }
 
   test('level 1 is won by a touch drag', async () => {
     const tab = await session.page('/');

@@ -96,7 +96,9 @@ test('level 1 looks as the desktop draws it', async () => {
   const shot = join(folder, 'desktop.png');
   execFileSync(desktop, ['--headless', '--scene', '1', '--screen', `${width}x${height}`, '--frames', '90',
     '--seed', '1', '--data-dir', join(folder, 'data'), '--screenshot', shot], { stdio: 'ignore' });
-  const tab = await session.page('/');
+  // The desktop's screen has keys: the page on a mouse screen of the same
+  // size, so that the rules card lists the keys on both.
+  const tab = await session.page('/', { viewport: { ...phone, isMobile: false, hasTouch: false } });
   const player = new Player(tab);
   await player.playFirstLevel();
   await player.button('RulesCloseButton').catch(() => null);

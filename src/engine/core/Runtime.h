@@ -145,6 +145,10 @@ public:
     // Screen and camera.
     glm::vec2 screenSize() const { return screenSize_; }
     void setScreenSize(glm::vec2 size) { screenSize_ = size; }
+    // The screen takes only touches (a phone's page says so; the desktop never
+    // does): screens built from then on leave out what only keys do.
+    bool touchOnly() const { return touchOnly_; }
+    void setTouchOnly(bool touchOnly) { touchOnly_ = touchOnly; }
     // The camera of the active object tagged "MainCamera", or nullptr.
     Camera* mainCamera();
     // Nearest collider along a ray on the layers of `layerMask`.
@@ -202,6 +206,7 @@ private:
     float smoothDeltaTime_ = 0.0f;
     float timeScale_ = 1.0f;
     glm::vec2 screenSize_;
+    bool touchOnly_ = false;
     bool quitRequested_ = false;
 
     // Colliders whose pose changed since the physics world last heard of it.
