@@ -76,6 +76,26 @@ test('the feed and its picture come from the page origin; another host is never 
   await tab.page.close();
 });
 
+test('"Get it" opens the store address in a new tab, the engine having allowed its scheme', async () => {
+  const tab = await session.page('/?promo=/promo&promo-load', {
+    prepare: (page) =>
+      page.evaluateOnNewDocument(() => {
+        globalThis.opened = [];
+        window.open = (address, target, features) => {
+          globalThis.opened.push([address, target, features]);
+          return null;
+        };
+      }),
+  });
+  const player = new Player(tab);
+  await player.waitShown('MenuAdPage', 20000);
+  await player.tap('OpenAdButton');
+  await player.waitFor(async () => (await tab.page.evaluate(() => globalThis.opened.length)) > 0, 'a tab to open');
+  assert.deepEqual(await tab.page.evaluate(() => globalThis.opened), [['https://store.example/first', '_blank', 'noopener']]);
+  assert.ok(!tab.lines.some((line) => / open (refused|failed) /.test(line)), tab.lines.join('\n'));
+  await tab.page.close();
+});
+
 // A JPEG encoded by the browser: `top` over its upper half, `bottom` (the
 // same by default) under it.
 async function jpeg(width, height, top, bottom = top) {
