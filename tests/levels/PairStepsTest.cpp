@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "levels/PairSteps.h"
 #include "levels/SearchSpace.h"
 #include "levels/SoloSteps.h"
+#include "levels/Solver.h"
 #include "support/TestData.h"
 
 namespace levels {
@@ -119,6 +121,60 @@ TEST(PairEstimate, SeesSnakesInEachOthersWayOnAPackPosition) {
     EXPECT_TRUE(shortest.shortest);
     EXPECT_LE(estimate, shortest.par);
     EXPECT_GT(pairs.states(), 0u);
+    // Along the shortest win, each position still needs exactly the rest of it.
+    State state = space.start();
+    for (std::size_t i = 0; i < shortest.steps.size(); ++i) {
+        const int rest = shortest.par - static_cast<int>(i);
+        const int now = pairs.total(state, solo);
+        EXPECT_LE(now, rest) << "step " << i;
+        EXPECT_GE(now, solo.total(state)) << "step " << i;
+        const SolveStep& step = shortest.steps[i];
+        State after = state;
+        space.forEachMove(state, [&](const State& next, int snake, Side side) {
+            if (snake == step.snake && neighbour(space.headOf(state, snake), side) == step.cell) {
+                after = next;
+            }
+        });
+        state = after;
+    }
+    EXPECT_TRUE(space.won(state));
+}
+
+// Two snakes of that position alone: off any way out the search met, each
+// placement a random walk reaches counts the fewest steps the two need.
+TEST(PairEstimate, IsThePairsFewestStepsWhereverTheyStand) {
+    const Level level = LevelReader::parse(readTestData("won-past-the-search.level"), "won.level");
+    std::mt19937 random(5);
+    int checked = 0;
+    for (std::size_t first = 0; first < level.snakes.size(); ++first) {
+        for (std::size_t second = first + 1; second < level.snakes.size(); ++second) {
+            Level two = level;
+            two.snakes = {level.snakes[first], level.snakes[second]};
+            const SearchSpace space(two);
+            SoloSteps solo(space);
+            PairSteps pairs(two, HintSolver::pairStateLimit, 1'000'000);
+            State state = space.start();
+            for (int step = 0; step < 30 && !space.won(state); ++step) {
+                const SolveResult exact = Solver().solve(space.levelAt(two, state));
+                const int alone = solo.total(state);
+                if (exact.solved() && SearchSpace::status(state[0]) == SearchSpace::onBoard &&
+                    SearchSpace::status(state[1]) == SearchSpace::onBoard) {
+                    const int now = pairs.total(state, solo);
+                    EXPECT_LE(now, exact.par);
+                    if (now > alone) {
+                        EXPECT_EQ(now, exact.par);
+                        ++checked;
+                    }
+                }
+                std::vector<State> moves;
+                space.forEachMove(state,
+                                  [&](const State& next, int, Side) { moves.push_back(next); });
+                if (moves.empty()) break;
+                state = moves[random() % moves.size()];
+            }
+        }
+    }
+    EXPECT_GT(checked, 4);
 }
 
 }  // namespace
