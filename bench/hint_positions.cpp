@@ -93,7 +93,8 @@ levels::SolveResult hintFor(const Level& board) {
     levels::SolveResult result = levels::HintSolver(HintGiver::frameStateBudget).solve(board);
     if (result.outcome != levels::SolveResult::Outcome::GaveUp) return result;
     return levels::HintSolver(HintGiver::searchStateLimit,
-                              levels::HintSolver::OutOfRoom::FindAnyWin)
+                              levels::HintSolver::OutOfRoom::FindAnyWin,
+                              levels::HintSolver::Estimate::Pairs)
         .solve(board);
 }
 

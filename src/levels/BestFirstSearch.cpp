@@ -16,25 +16,27 @@ constexpr std::size_t reservedStates = std::size_t{1} << 24;
 }  // namespace
 
 BestFirstSearch::BestFirstSearch(const SearchSpace& space, std::size_t stateLimit,
-                                 engine::StopToken stop, int weight)
+                                 engine::StopToken stop, int weight, PairSteps* pairs)
     : space(space),
       stateLimit(std::max<std::size_t>(stateLimit, 1)),
       stop(std::move(stop)),
       weight(static_cast<std::size_t>(std::max(weight, 1))),
+      first(space.start()),
       table(space.wordBits()),
-      solo(space) {
+      solo(space),
+      pairs(pairs) {
     table.reserve(std::min(this->stateLimit, reservedStates));
     nodes.reserve(std::min(this->stateLimit, reservedStates));
 }
 
 BestFirstSearch::Outcome BestFirstSearch::run() {
-    table.insert(space.start());
+    table.insert(first);
     nodes.push_back({});
-    if (space.won(space.start())) {
+    if (space.won(first)) {
         goal = 0;
         return Outcome::Solved;
     }
-    const int estimate = solo.total(space.start());
+    const int estimate = pairs ? pairs->total(first, solo) : solo.total(first);
     if (estimate < 0) return Outcome::Unsolvable;
     nodes[0].estimate = static_cast<std::uint16_t>(estimate);
     push(0);
@@ -111,14 +113,12 @@ void BestFirstSearch::reach(const Step& step, const State& from, std::uint32_t p
     const auto move = static_cast<std::uint8_t>(step.snake * 4 + static_cast<int>(step.side));
     const auto [index, added] = table.insert(step.key);
     if (added) {
-        const int before = solo.of(step.snake, from[step.snake]);
-        const int after = solo.of(step.snake, step.next[step.snake]);
-        const int estimate = nodes[parent].estimate - before + after;
+        const int estimate = estimateAfter(step, from, parent);
         // A position some snake can never leave is marked done: it is never taken.
         nodes.push_back(
-            {parent, cost, static_cast<std::uint16_t>(std::max(estimate, 0)), move, after < 0});
-        if (table.size() >= stateLimit) full = true;
-        if (after < 0) return;
+            {parent, cost, static_cast<std::uint16_t>(std::max(estimate, 0)), move, estimate < 0});
+        if (table.size() >= stateLimit || (pairs && pairs->full())) full = true;
+        if (estimate < 0) return;
         if (estimate == 0) goal = index;
         push(index);
         return;
@@ -129,6 +129,15 @@ void BestFirstSearch::reach(const Step& step, const State& from, std::uint32_t p
     node.cost = cost;
     node.move = move;
     push(index);
+}
+
+// The snakes' own bounds change only for the snake that stepped; -1 for a
+// position some snake (or pair) can never leave.
+int BestFirstSearch::estimateAfter(const Step& step, const State& from, std::uint32_t parent) {
+    if (pairs) return pairs->total(step.next, solo);
+    const int before = solo.of(step.snake, from[step.snake]);
+    const int after = solo.of(step.snake, step.next[step.snake]);
+    return after < 0 ? -1 : nodes[parent].estimate - before + after;
 }
 
 std::size_t BestFirstSearch::totalOf(const Node& node) const {

@@ -8,6 +8,7 @@
 
 #include "engine/core/StopToken.h"
 #include "levels/PageAllocator.h"
+#include "levels/PairSteps.h"
 #include "levels/SearchSpace.h"
 #include "levels/Side.h"
 #include "levels/SoloSteps.h"
@@ -27,9 +28,13 @@ public:
     // A `weight` above 1 counts the estimate that many times: the search then
     // heads for a win more greedily and its win need not be shortest (a run
     // that ends Unsolvable has still tried every position).
+    // With `pairs` the estimate is theirs (PairSteps::total), at least the
+    // snakes' own bounds added up; `pairs` must outlive the search.
     BestFirstSearch(const SearchSpace& space, std::size_t stateLimit, engine::StopToken stop,
-                    int weight);
+                    int weight, PairSteps* pairs = nullptr);
 
+    // The search starts from the space's start unless given another position.
+    void startFrom(const State& state) { first = state; }
     Outcome run();
     // The moves from the start to the winning position, after a Solved run.
     std::vector<Move> moves() const;
@@ -60,6 +65,7 @@ private:
     std::uint32_t pop(std::size_t total);
     void expand(std::uint32_t index);
     void reach(const Step& step, const State& from, std::uint32_t parent);
+    int estimateAfter(const Step& step, const State& from, std::uint32_t parent);
     void push(std::uint32_t index);
     std::vector<std::uint32_t> path() const;
 
@@ -72,8 +78,10 @@ private:
     // The lowest total pushed since the last look: with a weight a step can
     // land below the total being taken.
     std::size_t lowestPushed = SIZE_MAX;
+    State first;
     StateTable table;
     SoloSteps solo;
+    PairSteps* pairs;
     std::vector<Node, PageAllocator<Node>> nodes;
     std::vector<Bucket> buckets;
     std::uint32_t goal = StateTable::none;

@@ -1,8 +1,10 @@
 #include "levels/HintSolver.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "levels/PairSteps.h"
 #include "levels/Solver.h"
 
 namespace levels {
@@ -22,12 +24,18 @@ bool groupLost(const Level& level, const std::vector<std::size_t>& group, std::s
     return result.outcome == SolveResult::Outcome::Unsolvable;
 }
 
+SolveResult search(const Solver& solver, const Level& level, const engine::StopToken& stop,
+                   std::optional<PairSteps>& pairs) {
+    return pairs ? solver.solve(level, stop, *pairs) : solver.solve(level, stop);
+}
+
 }  // namespace
 
-HintSolver::HintSolver(std::size_t stateLimit, OutOfRoom outOfRoom)
+HintSolver::HintSolver(std::size_t stateLimit, OutOfRoom outOfRoom, Estimate estimate)
     : stateLimit(stateLimit),
       groupLimit(std::max(groupStateLimit, stateLimit / groupShare)),
-      outOfRoom(outOfRoom) {}
+      outOfRoom(outOfRoom),
+      estimate(estimate) {}
 
 // Smaller groups first: they are the quickest to try and the likeliest stuck.
 bool HintSolver::lostByGroup(const Level& level, std::size_t& states, std::size_t groupLimit) {
@@ -53,12 +61,15 @@ SolveResult HintSolver::solve(const Level& level, engine::StopToken stop) const 
         lost.states = states;
         return lost;
     }
-    SolveResult result = Solver(stateLimit).solve(level, stop);
+    std::optional<PairSteps> pairs;
+    if (estimate == Estimate::Pairs) pairs.emplace(level, pairStateLimit, stateLimit);
+    SolveResult result = search(Solver(stateLimit), level, stop, pairs);
     states += result.states;
     if (result.outcome == SolveResult::Outcome::GaveUp && outOfRoom == OutOfRoom::FindAnyWin &&
         !stop.stop_requested()) {
         // A weighted search that ends without a win has still tried every position.
-        SolveResult anyWin = Solver(anyWinStateLimit, anyWinWeight).solve(level, stop);
+        if (pairs) pairs->allowMore(anyWinStateLimit);
+        SolveResult anyWin = search(Solver(anyWinStateLimit, anyWinWeight), level, stop, pairs);
         states += anyWin.states;
         anyWin.shortest = !anyWin.solved();
         if (anyWin.outcome != SolveResult::Outcome::GaveUp) result = std::move(anyWin);

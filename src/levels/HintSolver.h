@@ -20,6 +20,12 @@ public:
     // often shown lost by a group first.
     static constexpr std::size_t groupStateLimit = 4096;
     static constexpr std::size_t groupShare = 64;
+    // The estimate: each snake's own bound, or the pairs' (PairSteps), which
+    // sees snakes in each other's way at the cost of a small search for each
+    // placement of a pair. Each pair's search may store pairStateLimit
+    // positions, all of them together as many as the search itself.
+    enum class Estimate { OwnSteps, Pairs };
+    static constexpr std::size_t pairStateLimit = 8192;
     // What a search that runs out does: give up, or look on for any win, its
     // estimate counted `anyWinWeight` times, within `anyWinStateLimit` more
     // positions (a win it finds is not always a shortest one).
@@ -27,7 +33,8 @@ public:
     static constexpr int anyWinWeight = 3;
     static constexpr std::size_t anyWinStateLimit = 250'000;
 
-    explicit HintSolver(std::size_t stateLimit, OutOfRoom outOfRoom = OutOfRoom::GiveUp);
+    explicit HintSolver(std::size_t stateLimit, OutOfRoom outOfRoom = OutOfRoom::GiveUp,
+                        Estimate estimate = Estimate::OwnSteps);
 
     SolveResult solve(const Level& level, engine::StopToken stop = {}) const;
     // True when some of the level's snakes, the others taken off the board,
@@ -39,6 +46,7 @@ private:
     std::size_t stateLimit;
     std::size_t groupLimit;
     OutOfRoom outOfRoom;
+    Estimate estimate;
 };
 
 }  // namespace levels

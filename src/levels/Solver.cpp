@@ -1,6 +1,7 @@
 #include "levels/Solver.h"
 
 #include "levels/BestFirstSearch.h"
+#include "levels/PairSteps.h"
 #include "levels/SearchSpace.h"
 
 namespace levels {
@@ -30,8 +31,19 @@ SolveResult Solver::solve(const Level& level) const {
 }
 
 SolveResult Solver::solve(const Level& level, engine::StopToken stop) const {
+    return search(level, std::move(stop), nullptr);
+}
+
+SolveResult Solver::solve(const Level& level, engine::StopToken stop, PairSteps& pairs) const {
+    const std::size_t before = pairs.states();
+    SolveResult result = search(level, std::move(stop), &pairs);
+    result.states += pairs.states() - before;
+    return result;
+}
+
+SolveResult Solver::search(const Level& level, engine::StopToken stop, PairSteps* pairs) const {
     const SearchSpace space(level);
-    BestFirstSearch search(space, stateLimit, std::move(stop), weight);
+    BestFirstSearch search(space, stateLimit, std::move(stop), weight, pairs);
     SolveResult result;
     result.outcome = outcomeOf(search.run());
     result.states = search.states();

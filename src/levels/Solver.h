@@ -10,6 +10,8 @@
 
 namespace levels {
 
+class PairSteps;
+
 class Solver {
 public:
     static constexpr std::size_t defaultStateLimit = 2'000'000;
@@ -24,8 +26,13 @@ public:
     // As solve(level); a stop asked for through `stop` ends the search at once,
     // reported as if it had reached its limit.
     SolveResult solve(const Level& level, engine::StopToken stop) const;
+    // As solve(level, stop) with the pairs' estimate, made from `level`; the
+    // positions the pairs stored are counted in the result's.
+    SolveResult solve(const Level& level, engine::StopToken stop, PairSteps& pairs) const;
 
 private:
+    SolveResult search(const Level& level, engine::StopToken stop, PairSteps* pairs) const;
+
     std::size_t stateLimit;
     int weight = 1;
 };

@@ -165,7 +165,8 @@ void HintGiver::showHint() {
     task_ =
         std::make_unique<engine::BackgroundTask>([shared, position = *now](engine::StopToken stop) {
             *shared =
-                levels::HintSolver(searchStateLimit, levels::HintSolver::OutOfRoom::FindAnyWin)
+                levels::HintSolver(searchStateLimit, levels::HintSolver::OutOfRoom::FindAnyWin,
+                                   levels::HintSolver::Estimate::Pairs)
                     .solve(position, std::move(stop));
         });
     startRoutine(awaitSearch(shared, std::move(snakeOf), *now));

@@ -128,6 +128,15 @@ TEST(SolverBounds, ParMatchesABreadthFirstWalkOnRandomLevels) {
         EXPECT_EQ(hinted.outcome, result.outcome);
         EXPECT_EQ(hinted.par, result.par);
         EXPECT_TRUE(hinted.shortest);
+        const SolveResult paired =
+            HintSolver(Solver::defaultStateLimit, HintSolver::OutOfRoom::GiveUp,
+                       HintSolver::Estimate::Pairs)
+                .solve(level);
+        EXPECT_EQ(paired.outcome, result.outcome);
+        EXPECT_EQ(paired.par, result.par);
+        if (paired.solved()) {
+            EXPECT_TRUE(winsWith(level, paired.steps));
+        }
     }
     // The sample holds both kinds.
     EXPECT_GT(solved, 40);
