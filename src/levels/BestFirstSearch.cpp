@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <utility>
 
 namespace levels {
 
@@ -30,6 +32,13 @@ BestFirstSearch::BestFirstSearch(const SearchSpace& space, std::size_t stateLimi
 }
 
 BestFirstSearch::Outcome BestFirstSearch::run() {
+    std::optional<Outcome> outcome;
+    while (!outcome) outcome = resume(engine::noDeadline);
+    return *outcome;
+}
+
+// The start position, stored and pushed; an outcome when it alone settles the run.
+std::optional<BestFirstSearch::Outcome> BestFirstSearch::begin() {
     table.insert(first);
     nodes.push_back({});
     if (space.won(first)) {
@@ -40,23 +49,41 @@ BestFirstSearch::Outcome BestFirstSearch::run() {
     if (estimate < 0) return Outcome::Unsolvable;
     nodes[0].estimate = static_cast<std::uint16_t>(estimate);
     push(0);
-    // The estimate never drops by more than one per step, so positions leave the
-    // buckets in order of their total. A won position found among the steps of
-    // one taken is shortest too: the estimate of the one taken is at least 1.
-    // With a weight a step's total may be lower than the one taken: the walk
-    // goes back down to it.
-    std::size_t expansions = 0;
-    for (std::size_t total = 0; total < buckets.size();) {
-        const std::uint32_t index = pop(total);
+    return std::nullopt;
+}
+
+// The estimate never drops by more than one per step, so positions leave the
+// buckets in order of their total. A won position found among the steps of
+// one taken is shortest too: the estimate of the one taken is at least 1.
+// With a weight a step's total may be lower than the one taken: the walk
+// goes back down to it. The deadline is looked at with the stop; a slice that
+// ends keeps the position it took for the next one, which expands it first.
+std::optional<BestFirstSearch::Outcome> BestFirstSearch::resume(engine::Deadline deadline) {
+    if (!begun) {
+        begun = true;
+        if (const std::optional<Outcome> settled = begin()) return settled;
+    }
+    while (taken < buckets.size()) {
+        std::uint32_t index = std::exchange(paused, StateTable::none);
         if (index == StateTable::none) {
-            ++total;
-            continue;
+            index = pop(taken);
+            if (index == StateTable::none) {
+                ++taken;
+                continue;
+            }
+            if (expansions++ % stopCheckEvery == 0) {
+                if (stop.stop_requested()) return Outcome::GaveUp;
+                if (deadline != engine::noDeadline &&
+                    std::chrono::steady_clock::now() >= deadline) {
+                    paused = index;
+                    return std::nullopt;
+                }
+            }
         }
-        if (expansions++ % stopCheckEvery == 0 && stop.stop_requested()) return Outcome::GaveUp;
         expand(index);
         if (goal != StateTable::none) return Outcome::Solved;
         if (full) return Outcome::GaveUp;
-        total = std::min(total, lowestPushed);
+        taken = std::min(taken, lowestPushed);
         lowestPushed = SIZE_MAX;
     }
     return Outcome::Unsolvable;

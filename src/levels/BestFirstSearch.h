@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/core/Deadline.h"
 #include "engine/core/StopToken.h"
 #include "levels/PageAllocator.h"
 #include "levels/PairSteps.h"
@@ -36,6 +38,9 @@ public:
     // The search starts from the space's start unless given another position.
     void startFrom(const State& state) { first = state; }
     Outcome run();
+    // As run(), in slices: past `deadline` it hands back with nothing, to be
+    // resumed where it was by the next call; the outcome is run()'s.
+    std::optional<Outcome> resume(engine::Deadline deadline);
     // The moves from the start to the winning position, after a Solved run.
     std::vector<Move> moves() const;
     // The position before each move of moves(), in the same order.
@@ -62,6 +67,7 @@ private:
         Side side;
     };
 
+    std::optional<Outcome> begin();
     std::uint32_t pop(std::size_t total);
     void expand(std::uint32_t index);
     void reach(const Step& step, const State& from, std::uint32_t parent);
@@ -86,6 +92,12 @@ private:
     std::vector<Bucket> buckets;
     std::uint32_t goal = StateTable::none;
     bool full = false;
+    // Where a run in slices stands: the total being taken, the expansions so
+    // far and the position taken but not yet expanded when a slice ended.
+    bool begun = false;
+    std::size_t taken = 0;
+    std::size_t expansions = 0;
+    std::uint32_t paused = StateTable::none;
 };
 
 }  // namespace levels

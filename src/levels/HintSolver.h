@@ -36,6 +36,7 @@ public:
     explicit HintSolver(std::size_t stateLimit, OutOfRoom outOfRoom = OutOfRoom::GiveUp,
                         Estimate estimate = Estimate::OwnSteps);
 
+    // The whole search at once; HintSearch runs it in slices.
     SolveResult solve(const Level& level, engine::StopToken stop = {}) const;
     // True when some of the level's snakes, the others taken off the board,
     // cannot all get out: with more snakes in the way neither can they.
@@ -43,6 +44,8 @@ public:
                             std::size_t groupLimit = groupStateLimit);
 
 private:
+    friend class HintSearch;
+
     std::size_t stateLimit;
     std::size_t groupLimit;
     OutOfRoom outOfRoom;

@@ -1,26 +1,10 @@
 #include "levels/Solver.h"
 
-#include "levels/BestFirstSearch.h"
-#include "levels/PairSteps.h"
-#include "levels/SearchSpace.h"
+#include <optional>
+
+#include "levels/SolverRun.h"
 
 namespace levels {
-
-namespace {
-
-SolveResult::Outcome outcomeOf(BestFirstSearch::Outcome outcome) {
-    switch (outcome) {
-        case BestFirstSearch::Outcome::Solved:
-            return SolveResult::Outcome::Solved;
-        case BestFirstSearch::Outcome::GaveUp:
-            return SolveResult::Outcome::GaveUp;
-        case BestFirstSearch::Outcome::Unsolvable:
-            break;
-    }
-    return SolveResult::Outcome::Unsolvable;
-}
-
-}  // namespace
 
 Solver::Solver(std::size_t stateLimit) : stateLimit(stateLimit) {}
 
@@ -35,28 +19,14 @@ SolveResult Solver::solve(const Level& level, engine::StopToken stop) const {
 }
 
 SolveResult Solver::solve(const Level& level, engine::StopToken stop, PairSteps& pairs) const {
-    const std::size_t before = pairs.states();
-    SolveResult result = search(level, std::move(stop), &pairs);
-    result.states += pairs.states() - before;
-    return result;
+    return search(level, std::move(stop), &pairs);
 }
 
 SolveResult Solver::search(const Level& level, engine::StopToken stop, PairSteps* pairs) const {
-    const SearchSpace space(level);
-    BestFirstSearch search(space, stateLimit, std::move(stop), weight, pairs);
-    SolveResult result;
-    result.outcome = outcomeOf(search.run());
-    result.states = search.states();
-    if (!result.solved()) return result;
-    const auto moves = search.moves();
-    const auto positions = search.positions();
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const int snake = moves[i].snake;
-        const Cell entered = neighbour(space.headOf(positions[i], snake), moves[i].side);
-        result.steps.push_back({snake, level.snakes[snake].variant, entered});
-    }
-    result.par = static_cast<int>(result.steps.size());
-    return result;
+    SolverRun run(level, stateLimit, weight, std::move(stop), pairs);
+    std::optional<SolveResult> result;
+    while (!result) result = run.resume(engine::noDeadline);
+    return *result;
 }
 
 }  // namespace levels

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/TextLabel.h"
+#include "levels/HintSearch.h"
 #include "levels/HintSolver.h"
 #include "levels/SearchSpace.h"
 #include "levels/Side.h"
@@ -161,14 +162,24 @@ void HintGiver::showHint() {
         show(result, snakeOf);
         return;
     }
+    // Off the frame loop, in slices where there are no threads: the search
+    // keeps its place between them and is dropped once it has its result.
     auto shared = std::make_shared<levels::SolveResult>();
-    task_ =
-        std::make_unique<engine::BackgroundTask>([shared, position = *now](engine::StopToken stop) {
-            *shared =
-                levels::HintSolver(searchStateLimit, levels::HintSolver::OutOfRoom::FindAnyWin,
-                                   levels::HintSolver::Estimate::Pairs)
-                    .solve(position, std::move(stop));
-        });
+    task_ = std::make_unique<engine::BackgroundTask>(engine::BackgroundTask::Slice(
+        [shared, position = *now, search = std::shared_ptr<levels::HintSearch>()](
+            engine::StopToken stop, engine::Deadline deadline) mutable {
+            if (!search) {
+                search = std::make_shared<levels::HintSearch>(
+                    levels::HintSolver(searchStateLimit, levels::HintSolver::OutOfRoom::FindAnyWin,
+                                       levels::HintSolver::Estimate::Pairs),
+                    position, std::move(stop));
+            }
+            std::optional<levels::SolveResult> result = search->resume(deadline);
+            if (!result) return false;
+            *shared = std::move(*result);
+            search.reset();
+            return true;
+        }));
     startRoutine(awaitSearch(shared, std::move(snakeOf), *now));
 }
 

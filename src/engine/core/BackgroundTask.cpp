@@ -23,6 +23,12 @@ BackgroundTask::BackgroundTask(std::function<void(StopToken)> work)
     BackgroundTasks::onThisThread().add(*this);
 }
 
+BackgroundTask::BackgroundTask(Slice work)
+    : BackgroundTask([work = std::move(work)](StopToken stop) {
+          while (!work(stop, noDeadline)) {
+          }
+      }) {}
+
 BackgroundTask::~BackgroundTask() {
     BackgroundTasks::onThisThread().remove(*this);
     stop_.request_stop();

@@ -5,14 +5,16 @@
 // completion is delivered by the runtime's poll in a frame. Work that takes a
 // stop token is asked to stop when its task is destroyed, so that dropping a
 // task (leaving a scene) need not wait for work nobody will read. Where there
-// are no threads (wasm32-wasi) the work runs on the frame loop instead, whole,
-// at the first poll after it was started: the same result, only later.
+// are no threads (wasm32-wasi) the work runs on the frame loop instead: work
+// written in slices gets one slice of sliceSeconds a poll, other work runs
+// whole at the first poll after it was started: the same result, only later.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <memory>
 
+#include "engine/core/Deadline.h"
 #include "engine/core/StopToken.h"
 
 namespace engine {
@@ -21,6 +23,13 @@ class BackgroundTask {
 public:
     explicit BackgroundTask(std::function<void()> work);
     explicit BackgroundTask(std::function<void(StopToken)> work);
+    // Work in slices: each call goes on where the last one stopped, hands
+    // back once past its deadline and returns true when the work is done. On
+    // a worker thread it is called with noDeadline until done.
+    using Slice = std::function<bool(StopToken, Deadline)>;
+    explicit BackgroundTask(Slice work);
+    // The most one frame-loop poll gives a task's slice.
+    static constexpr double sliceSeconds = 0.004;
     // Asks the work to stop, then waits for it to end.
     ~BackgroundTask();
     BackgroundTask(const BackgroundTask&) = delete;

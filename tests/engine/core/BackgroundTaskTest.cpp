@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/EngineFixture.h"
 #include "engine/core/BackgroundTask.h"
@@ -132,6 +133,19 @@ TEST_F(RealTimeTaskTest, DroppingATaskStopsItsWork) {
     task.reset();
     EXPECT_TRUE(stopped);
     EXPECT_EQ(BackgroundTasks::onThisThread().inFlight(), 0u);
+}
+
+// On a worker thread work in slices is called on, with no deadline, until
+// it says it is done.
+TEST(WorkerSliceTest, WorkInSlicesRunsToItsEndWithNoDeadline) {
+    std::vector<bool> unbounded;
+    {
+        BackgroundTask task(BackgroundTask::Slice([&unbounded](StopToken, Deadline deadline) {
+            unbounded.push_back(deadline == noDeadline);
+            return unbounded.size() == 3;
+        }));
+    }
+    EXPECT_EQ(unbounded, (std::vector<bool>{true, true, true}));
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+// A hint search run in slices, each handing back at once, ends with the very
+// result the whole search gives (outcome, steps, par, states, shortest): the
+// positions it took keep their order across slices, groups and phases.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "levels/HintSearch.h"
+#include "levels/HintSolver.h"
+#include "levels/LevelReader.h"
+#include "support/TestData.h"
+
+namespace levels {
+namespace {
+
+struct SlicedCase {
+    const char* name;
+    const char* file;
+    std::size_t stateLimit;
+    HintSolver::OutOfRoom outOfRoom;
+    HintSolver::Estimate estimate;
+    // Slices the sliced run needs at least: a big search hands back often.
+    int minSlices;
+};
+
+class SlicedHintSearch : public testing::TestWithParam<SlicedCase> {};
+
+TEST_P(SlicedHintSearch, GivesTheWholeRunsResult) {
+    const SlicedCase& test = GetParam();
+    const Level level = LevelReader::parse(readTestData(test.file), test.file);
+    const HintSolver solver(test.stateLimit, test.outOfRoom, test.estimate);
+    const SolveResult whole = solver.solve(level);
+    HintSearch search(solver, level);
+    std::optional<SolveResult> sliced;
+    int slices = 0;
+    // A deadline long past: every slice ends at its first look.
+    for (; !sliced; ++slices) sliced = search.resume(engine::Deadline{});
+    EXPECT_GE(slices, test.minSlices);
+    EXPECT_EQ(sliced->outcome, whole.outcome);
+    EXPECT_EQ(sliced->steps, whole.steps);
+    EXPECT_EQ(sliced->par, whole.par);
+    EXPECT_EQ(sliced->states, whole.states);
+    EXPECT_EQ(sliced->shortest, whole.shortest);
+}
+
+using OutOfRoom = HintSolver::OutOfRoom;
+using Estimate = HintSolver::Estimate;
+
+const SlicedCase slicedCases[] = {
+    {"BeyondTheFrameAsHintsSearchIt", "beyond-the-frame.level", 4'000'000, OutOfRoom::FindAnyWin,
+     Estimate::Pairs, 10},
+    {"BeyondTheFrameWithinTheFrame", "beyond-the-frame.level", 60'000, OutOfRoom::GiveUp,
+     Estimate::OwnSteps, 10},
+    {"WonPastTheSearchAnyWin", "won-past-the-search.level", 60'000, OutOfRoom::FindAnyWin,
+     Estimate::OwnSteps, 20},
+    {"WonPastTheSearchWithPairs", "won-past-the-search.level", 60'000, OutOfRoom::FindAnyWin,
+     Estimate::Pairs, 10},
+    {"LostPastSmallGroups", "lost-past-small-groups.level", 4'000'000, OutOfRoom::GiveUp,
+     Estimate::OwnSteps, 2},
+    {"TwoSnakes", "two-snakes.level", 60'000, OutOfRoom::GiveUp, Estimate::OwnSteps, 1},
+    {"LongPar", "long-par-level.level", 200'000, OutOfRoom::FindAnyWin, Estimate::Pairs, 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Positions, SlicedHintSearch, testing::ValuesIn(slicedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace levels
