@@ -3,6 +3,7 @@
 // positions it took keep their order across slices, groups and phases.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,13 @@ TEST_P(SlicedHintSearch, GivesTheWholeRunsResult) {
     EXPECT_EQ(sliced->par, whole.par);
     EXPECT_EQ(sliced->states, whole.states);
     EXPECT_EQ(sliced->shortest, whole.shortest);
+    // A deadline far off is never reached: one call does it all.
+    HintSearch unhurried(solver, level);
+    const std::optional<SolveResult> once =
+        unhurried.resume(std::chrono::steady_clock::now() + std::chrono::hours(1));
+    ASSERT_TRUE(once.has_value());
+    EXPECT_EQ(once->steps, whole.steps);
+    EXPECT_EQ(once->states, whole.states);
 }
 
 using OutOfRoom = HintSolver::OutOfRoom;
