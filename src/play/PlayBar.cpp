@@ -1,5 +1,7 @@
 #include "play/PlayBar.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/BackgroundTask.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "flow/UImanager.h"
 #include "levels/Solver.h"
+#include "levels/SolverRun.h"
 #include "play/HintGiver.h"
 #include "play/LevelRecords.h"
 #include "play/ParCache.h"
@@ -40,11 +43,22 @@ void PlayBar::setUp() {
         par_ = result.solved() ? result.par : 0;
         return;
     }
+    // In slices where there are no threads: the search keeps its place
+    // between them, as the hint search does.
     auto shared = std::make_shared<levels::SolveResult>();
-    parTask_ =
-        std::make_unique<engine::BackgroundTask>([shared, whole = level](engine::StopToken stop) {
-            *shared = levels::Solver().solve(whole, std::move(stop));
-        });
+    parTask_ = std::make_unique<engine::BackgroundTask>(engine::BackgroundTask::Slice(
+        [shared, whole = level, run = std::shared_ptr<levels::SolverRun>()](
+            engine::StopToken stop, engine::Deadline deadline) mutable {
+            if (!run) {
+                run = std::make_shared<levels::SolverRun>(whole, levels::Solver::defaultStateLimit,
+                                                          1, std::move(stop), nullptr);
+            }
+            std::optional<levels::SolveResult> result = run->resume(deadline);
+            if (!result) return false;
+            *shared = std::move(*result);
+            run.reset();
+            return true;
+        }));
     parResult_ = shared;
 }
 

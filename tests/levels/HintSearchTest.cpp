@@ -10,6 +10,8 @@
 #include "levels/HintSearch.h"
 #include "levels/HintSolver.h"
 #include "levels/LevelReader.h"
+#include "levels/Solver.h"
+#include "levels/SolverRun.h"
 #include "support/TestData.h"
 
 namespace levels {
@@ -72,6 +74,22 @@ const SlicedCase slicedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Positions, SlicedHintSearch, testing::ValuesIn(slicedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The par's search of a level beyond the frame's budget, as the play bar runs
+// it where there are no threads: in slices, to the whole search's result.
+TEST(SlicedParSearch, GivesTheWholeRunsResult) {
+    const Level level = LevelReader::parse(readTestData("beyond-the-frame.level"), "beyond");
+    const SolveResult whole = Solver().solve(level);
+    SolverRun run(level, Solver::defaultStateLimit, 1, {}, nullptr);
+    std::optional<SolveResult> sliced;
+    int slices = 0;
+    for (; !sliced; ++slices) sliced = run.resume(engine::Deadline{});
+    EXPECT_GE(slices, 10);
+    EXPECT_EQ(sliced->outcome, whole.outcome);
+    EXPECT_EQ(sliced->par, whole.par);
+    EXPECT_EQ(sliced->steps, whole.steps);
+    EXPECT_EQ(sliced->states, whole.states);
+}
 
 }  // namespace
 }  // namespace levels
