@@ -138,6 +138,8 @@ TEST_F(FrameLayoutTest, EveryChangeToAButtonLaysOutTheWidgets) {
         [](engine::Button& button) { button.label += "!"; },
         [](engine::Button& button) { button.interactable = !button.interactable; },
         [](engine::Button& button) { button.color.x *= 0.5f; },
+        [](engine::Button& button) { button.setPressed(!button.pressed()); },
+        [](engine::Button& button) { button.setFocused(!button.focused()); },
     };
     engine::Button* button = nullptr;
     for (engine::SceneObject* object : game.runtime().allObjects())

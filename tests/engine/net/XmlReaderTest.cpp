@@ -107,13 +107,14 @@ TEST(XmlReaderTest, AcceptsAndRefusesAsExpatDoes) {
 }
 
 TEST(XmlReaderTest, AttributeValuesAreDecodedAndNormalised) {
-    XmlReader reader(R"(<a v="&lt;&#x20AC;&#65;&#x1F40D;" w="one	two
+    XmlReader reader(R"(<a v="&lt;&#xE9;&#x20AC;&#65;&#x1F40D;" w="one	two
 three"/>)",
                      64);
     const auto root = reader.read();
     ASSERT_TRUE(root) << reader.error();
     ASSERT_EQ(root->attributes.size(), 2u);
-    EXPECT_EQ(root->attributes[0].second, std::string("<\xE2\x82\xAC") + "A\xF0\x9F\x90\x8D");
+    EXPECT_EQ(root->attributes[0].second,
+              std::string("<\xC3\xA9\xE2\x82\xAC") + "A\xF0\x9F\x90\x8D");
     EXPECT_EQ(root->attributes[1].second, "one two three");
 }
 
