@@ -14,6 +14,8 @@ constexpr std::size_t stopCheckEvery = 1024;
 // Room set aside at the start, at most (it is taken from the memory only as
 // positions come); a search past it grows its arrays as they fill.
 constexpr std::size_t reservedStates = std::size_t{1} << 24;
+// Every how many expansions the pairs set aside are looked at again.
+constexpr std::size_t reviewEvery = 8192;
 
 }  // namespace
 
@@ -26,7 +28,8 @@ BestFirstSearch::BestFirstSearch(const SearchSpace& space, std::size_t stateLimi
       first(space.start()),
       table(space.wordBits()),
       solo(space),
-      pairs(pairs) {
+      pairs(pairs),
+      pairStatesBefore(pairs ? pairs->states() : 0) {
     table.reserve(std::min(this->stateLimit, reservedStates));
     nodes.reserve(std::min(this->stateLimit, reservedStates));
 }
@@ -71,6 +74,9 @@ std::optional<BestFirstSearch::Outcome> BestFirstSearch::resume(engine::Deadline
                 ++taken;
                 continue;
             }
+            if (pairs && expansions % reviewEvery == reviewEvery - 1) {
+                pairs->review(table.at(index), solo);
+            }
             if (expansions++ % stopCheckEvery == 0) {
                 if (stop.stop_requested()) return Outcome::GaveUp;
                 if (deadline != engine::noDeadline &&
@@ -114,6 +120,7 @@ std::uint32_t BestFirstSearch::pop(std::size_t total) {
 void BestFirstSearch::expand(std::uint32_t index) {
     nodes[index].expanded = true;
     const State state = table.at(index);
+    if (pairs) pairs->from(state, solo);
     std::array<Step, Level::maxSnakes * 4> steps;
     std::size_t count = 0;
     space.forEachMove(state, [&](const State& next, int snake, Side side) {
@@ -144,14 +151,18 @@ void BestFirstSearch::reach(const Step& step, const State& from, std::uint32_t p
         // A position some snake can never leave is marked done: it is never taken.
         nodes.push_back(
             {parent, cost, static_cast<std::uint16_t>(std::max(estimate, 0)), move, estimate < 0});
-        if (table.size() >= stateLimit || (pairs && pairs->full())) full = true;
+        if (stored() >= stateLimit) full = true;
         if (estimate < 0) return;
         if (estimate == 0) goal = index;
         push(index);
         return;
     }
     Node& node = nodes[index];
-    if (node.expanded || cost >= node.cost) return;
+    if (cost >= node.cost) return;
+    if (node.expanded) {
+        if (!reopens()) return;
+        node.expanded = false;
+    }
     node.parent = parent;
     node.cost = cost;
     node.move = move;
@@ -159,12 +170,28 @@ void BestFirstSearch::reach(const Step& step, const State& from, std::uint32_t p
 }
 
 // The snakes' own bounds change only for the snake that stepped; -1 for a
-// position some snake (or pair) can never leave.
+// position some snake (or pair) can never leave. The pairs' estimate may drop
+// by more than a step: a step is then taken to need no fewer than one less
+// than the position it came from, which is still no more than a win needs.
 int BestFirstSearch::estimateAfter(const Step& step, const State& from, std::uint32_t parent) {
-    if (pairs) return pairs->total(step.next, solo);
+    if (pairs) {
+        const int estimate = pairs->after(step.next, step.snake, solo);
+        return estimate < 0 ? -1 : std::max<int>(estimate, nodes[parent].estimate - 1);
+    }
     const int before = solo.of(step.snake, from[step.snake]);
     const int after = solo.of(step.snake, step.next[step.snake]);
     return after < 0 ? -1 : nodes[parent].estimate - before + after;
+}
+
+// With the pairs' estimate a position already expanded can be reached by a
+// shorter way; a shortest win is then only found by taking it up again. The
+// own bounds never drop by more than a step, so such a way is never found.
+bool BestFirstSearch::reopens() const {
+    return pairs != nullptr && weight == 1;
+}
+
+std::size_t BestFirstSearch::stored() const {
+    return table.size() + (pairs ? pairs->states() - pairStatesBefore : 0);
 }
 
 std::size_t BestFirstSearch::totalOf(const Node& node) const {

@@ -31,7 +31,8 @@ public:
     // heads for a win more greedily and its win need not be shortest (a run
     // that ends Unsolvable has still tried every position).
     // With `pairs` the estimate is theirs (PairSteps::total), at least the
-    // snakes' own bounds added up; `pairs` must outlive the search.
+    // snakes' own bounds added up, and the positions their searches store
+    // count in the limit; `pairs` must outlive the search.
     BestFirstSearch(const SearchSpace& space, std::size_t stateLimit, engine::StopToken stop,
                     int weight, PairSteps* pairs = nullptr);
 
@@ -77,6 +78,9 @@ private:
 
     const SearchSpace& space;
     std::size_t totalOf(const Node& node) const;
+    bool reopens() const;
+    // Positions stored by this search and by the pairs' searches it asked for.
+    std::size_t stored() const;
 
     std::size_t stateLimit;
     engine::StopToken stop;
@@ -88,6 +92,7 @@ private:
     StateTable table;
     SoloSteps solo;
     PairSteps* pairs;
+    std::size_t pairStatesBefore;
     std::vector<Node, PageAllocator<Node>> nodes;
     std::vector<Bucket> buckets;
     std::uint32_t goal = StateTable::none;

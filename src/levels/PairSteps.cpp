@@ -8,19 +8,18 @@ namespace levels {
 
 namespace {
 
-// A pair whose search ran out at a placement.
+// A pair whose steps are not known at a placement: its snakes count alone.
 constexpr int unknown = -2;
+
+bool onBoard(std::uint64_t word) {
+    return SearchSpace::status(word) == SearchSpace::onBoard;
+}
 
 }  // namespace
 
-std::size_t PairSteps::PlacementHash::operator()(const Placement& placement) const {
-    std::uint64_t hash = (placement.first ^ 0x9E3779B97F4A7C15ull) * 0xBF58476D1CE4E5B9ull;
-    hash = (hash ^ (hash >> 31) ^ placement.second) * 0x94D049BB133111EBull;
-    return static_cast<std::size_t>(hash ^ (hash >> 29));
-}
-
-PairSteps::PairSteps(const Level& level, std::size_t pairLimit, std::size_t allLimit)
-    : count(static_cast<int>(level.snakes.size())), pairLimit(pairLimit), allLimit(allLimit) {
+PairSteps::PairSteps(const Level& level, std::size_t pairLimit)
+    : count(static_cast<int>(level.snakes.size())), pairLimit(pairLimit), snakes(level) {
+    std::vector<Pair> all;
     for (int first = 0; first < count; ++first) {
         for (int second = first + 1; second < count; ++second) {
             Pair pair;
@@ -29,73 +28,109 @@ PairSteps::PairSteps(const Level& level, std::size_t pairLimit, std::size_t allL
             pair.two = level;
             pair.two.snakes = {level.snakes[first], level.snakes[second]};
             pair.space = std::make_unique<SearchSpace>(pair.two);
-            pairs.push_back(std::move(pair));
+            all.push_back(std::move(pair));
         }
     }
     // Only the pairs that count more than their snakes alone at the start are
-    // kept: the others seldom add a step, and each placement costs a search.
+    // used at first: the others seldom add a step, and each placement costs a
+    // search. review() takes them back where they do.
     const SearchSpace space(level);
     SoloSteps solo(space);
-    const State start = space.start();
-    std::erase_if(pairs, [&](Pair& pair) {
-        const int steps = stepsOf(pair, start);
-        return steps == unknown ||
-               (steps >= 0 && steps <= solo.of(pair.first, start[pair.first]) +
-                                           solo.of(pair.second, start[pair.second]));
-    });
-    ranOut = false;
+    for (Pair& pair : all) {
+        const bool adds = addsAt(pair, space.start(), solo);
+        if (!pair.searchable) continue;
+        (adds ? pairs : setAside).push_back(std::move(pair));
+    }
 }
 
 // A snake's word means the same placement in the pair's space as in the level's.
 int PairSteps::stepsOf(Pair& pair, const State& state) {
-    const Placement placement{state[pair.first], state[pair.second]};
-    const auto found = pair.steps.find(placement);
-    if (found != pair.steps.end()) return found->second;
+    const std::uint64_t first = state[pair.first];
+    const std::uint64_t second = state[pair.second];
+    const int known = pair.steps.find(first, second);
+    if (known != PlacementMemo::missing) return known;
+    if (!pair.searchable) return unknown;
     State two{};
-    two[0] = placement.first;
-    two[1] = placement.second;
+    two[0] = first;
+    two[1] = second;
     BestFirstSearch search(*pair.space, pairLimit, {}, 1);
     search.startFrom(two);
     const BestFirstSearch::Outcome outcome = search.run();
     stored += search.states();
-    if (outcome != BestFirstSearch::Outcome::Solved) {
-        // A pair left out at one placement only could make the estimate drop by
-        // more than a step, and the search's first win not the shortest: the
-        // search stops instead.
-        const int steps = outcome == BestFirstSearch::Outcome::Unsolvable ? -1 : unknown;
-        ranOut = ranOut || steps == unknown;
-        pair.steps.emplace(placement, static_cast<std::int16_t>(steps));
-        return steps;
+    if (outcome == BestFirstSearch::Outcome::GaveUp) {
+        pair.searchable = false;
+        return unknown;
+    }
+    if (outcome == BestFirstSearch::Outcome::Unsolvable) {
+        pair.steps.add(first, second, -1);
+        return -1;
     }
     // The rest of a shortest way out is a shortest way out of where it has got to.
     const std::vector<State> way = search.positions();
     const int steps = static_cast<int>(way.size());
     for (std::size_t i = 0; i < way.size(); ++i) {
-        pair.steps.emplace(Placement{way[i][0], way[i][1]},
-                           static_cast<std::int16_t>(steps - static_cast<int>(i)));
+        pair.steps.add(way[i][0], way[i][1], steps - static_cast<int>(i));
     }
     return steps;
 }
 
-int PairSteps::total(const State& state, SoloSteps& solo) {
-    Values alone{};
-    for (int snake = 0; snake < count; ++snake) {
-        alone[snake] = solo.of(snake, state[snake]);
-        if (alone[snake] < 0) return -1;
-    }
-    std::array<Values, Level::maxSnakes> together{};
-    for (Pair& pair : pairs) {
-        int& value = together[pair.first][pair.second];
-        value = unknown;
-        if (SearchSpace::status(state[pair.first]) != SearchSpace::onBoard ||
-            SearchSpace::status(state[pair.second]) != SearchSpace::onBoard) {
-            continue;
+bool PairSteps::addsAt(Pair& pair, const State& state, SoloSteps& solo) {
+    if (!onBoard(state[pair.first]) || !onBoard(state[pair.second])) return false;
+    const int steps = stepsOf(pair, state);
+    if (steps == -1) return true;
+    return steps > snakes.of(pair.first, state[pair.first], solo) +
+                       snakes.of(pair.second, state[pair.second], solo);
+}
+
+void PairSteps::review(const State& state, SoloSteps& solo) {
+    for (std::size_t i = 0; i < setAside.size();) {
+        const bool adds = addsAt(setAside[i], state, solo);
+        if (adds || !setAside[i].searchable) {
+            if (adds) pairs.push_back(std::move(setAside[i]));
+            setAside.erase(setAside.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
         }
-        const int steps = stepsOf(pair, state);
-        if (steps == -1) return -1;
-        if (steps >= 0) value = std::max(steps, alone[pair.first] + alone[pair.second]);
     }
-    return best((1u << count) - 1, alone, together);
+}
+
+void PairSteps::setPair(Parts& parts, Pair& pair, const State& state) {
+    int& value = parts.together[pair.first][pair.second];
+    value = unknown;
+    if (!onBoard(state[pair.first]) || !onBoard(state[pair.second])) return;
+    const int steps = stepsOf(pair, state);
+    if (steps == -1) parts.lost = true;
+    if (steps >= 0) value = std::max(steps, parts.alone[pair.first] + parts.alone[pair.second]);
+}
+
+void PairSteps::from(const State& state, SoloSteps& solo) {
+    current = Parts{};
+    for (int snake = 0; snake < count; ++snake) {
+        current.alone[snake] = snakes.of(snake, state[snake], solo);
+        current.lost = current.lost || current.alone[snake] < 0;
+    }
+    if (current.lost) return;
+    for (Pair& pair : pairs) setPair(current, pair, state);
+}
+
+int PairSteps::after(const State& next, int snake, SoloSteps& solo) {
+    if (current.lost) return -1;
+    Parts parts = current;
+    parts.alone[snake] = snakes.of(snake, next[snake], solo);
+    if (parts.alone[snake] < 0) return -1;
+    for (Pair& pair : pairs) {
+        if (pair.first == snake || pair.second == snake) setPair(parts, pair, next);
+    }
+    return valueOf(parts);
+}
+
+int PairSteps::total(const State& state, SoloSteps& solo) {
+    from(state, solo);
+    return valueOf(current);
+}
+
+int PairSteps::valueOf(const Parts& parts) const {
+    return parts.lost ? -1 : best((1u << count) - 1, parts.alone, parts.together);
 }
 
 // The lowest snake left goes alone or with one of the others.

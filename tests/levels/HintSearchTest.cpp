@@ -70,6 +70,8 @@ const SlicedCase slicedCases[] = {
      Estimate::OwnSteps, 2},
     {"TwoSnakes", "two-snakes.level", 60'000, OutOfRoom::GiveUp, Estimate::OwnSteps, 1},
     {"LongPar", "long-par-level.level", 200'000, OutOfRoom::FindAnyWin, Estimate::Pairs, 2},
+    {"QuickWinOnly", "quick-win-only.level", 4'000'000, OutOfRoom::FindAnyWin, Estimate::Pairs, 10},
+    {"PairRunsOut", "pair-runs-out.level", 4'000'000, OutOfRoom::GiveUp, Estimate::Pairs, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, SlicedHintSearch, testing::ValuesIn(slicedCases),

@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "levels/HintSolver.h"
@@ -65,7 +66,7 @@ TEST_P(PairEstimate, NeverOverstatesAndIsAtLeastTheSnakesAlone) {
         LevelReader::parse(std::string("snakegrid-level 1\n") + GetParam().level, "pair.level");
     const SearchSpace space(level);
     SoloSteps solo(space);
-    PairSteps pairs(level, 100'000, 10'000'000);
+    PairSteps pairs(level, 100'000);
     int winnable = 0;
     for (const auto& [state, steps] : fewestStepsOut(space)) {
         const int estimate = pairs.total(state, solo);
@@ -83,7 +84,6 @@ TEST_P(PairEstimate, NeverOverstatesAndIsAtLeastTheSnakesAlone) {
         EXPECT_LE(estimate, steps);
         EXPECT_GE(estimate, alone);
     }
-    EXPECT_FALSE(pairs.full());
     EXPECT_GT(winnable, 0);
 }
 
@@ -110,7 +110,7 @@ TEST(PairEstimate, SeesSnakesInEachOthersWayOnAPackPosition) {
     const Level level = LevelReader::parse(readTestData("won-past-the-search.level"), "won.level");
     const SearchSpace space(level);
     SoloSteps solo(space);
-    PairSteps pairs(level, HintSolver::pairStateLimit, 1'000'000);
+    PairSteps pairs(level, HintSolver::pairStateLimit);
     const int alone = solo.total(space.start());
     const int estimate = pairs.total(space.start(), solo);
     EXPECT_GT(estimate, alone);
@@ -140,6 +140,60 @@ TEST(PairEstimate, SeesSnakesInEachOthersWayOnAPackPosition) {
     EXPECT_TRUE(space.won(state));
 }
 
+// A random walk over positions of `file` from its start, `steps` long at most.
+std::vector<State> walk(const SearchSpace& space, int steps, unsigned seed) {
+    std::mt19937 random(seed);
+    std::vector<State> visited{space.start()};
+    for (int step = 0; step < steps && !space.won(visited.back()); ++step) {
+        std::vector<State> moves;
+        space.forEachMove(visited.back(),
+                          [&](const State& next, int, Side) { moves.push_back(next); });
+        if (moves.empty()) break;
+        visited.push_back(moves[random() % moves.size()]);
+    }
+    return visited;
+}
+
+// Worked out from the position a step came from, each step's estimate is the
+// one worked out for that step on its own.
+TEST(PairEstimate, AStepsEstimateIsTheSameFromThePositionBefore) {
+    const Level level = LevelReader::parse(readTestData("won-past-the-search.level"), "won.level");
+    const SearchSpace space(level);
+    SoloSteps solo(space);
+    PairSteps pairs(level, HintSolver::pairStateLimit);
+    int compared = 0;
+    for (const State& state : walk(space, 40, 3)) {
+        std::vector<std::pair<State, int>> steps;
+        pairs.from(state, solo);
+        space.forEachMove(state, [&](const State& next, int snake, Side) {
+            steps.emplace_back(next, pairs.after(next, snake, solo));
+        });
+        for (const auto& [next, estimate] : steps) {
+            EXPECT_EQ(estimate, pairs.total(next, solo));
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 40);
+}
+
+// Pairs set aside at the start are taken back where they count more than
+// their snakes alone: the estimate rises somewhere along a walk, and never drops.
+TEST(PairEstimate, APairSetAsideIsTakenBackWhereItCounts) {
+    const Level level = LevelReader::parse(readTestData("won-past-the-search.level"), "won.level");
+    const SearchSpace space(level);
+    SoloSteps solo(space);
+    PairSteps pairs(level, HintSolver::pairStateLimit);
+    int rose = 0;
+    for (const State& state : walk(space, 60, 5)) {
+        const int before = pairs.total(state, solo);
+        pairs.review(state, solo);
+        const int after = pairs.total(state, solo);
+        EXPECT_GE(after, before);
+        rose += after > before ? 1 : 0;
+    }
+    EXPECT_GT(rose, 0);
+}
+
 // Two snakes of that position alone: off any way out the search met, each
 // placement a random walk reaches counts the fewest steps the two need.
 TEST(PairEstimate, IsThePairsFewestStepsWhereverTheyStand) {
@@ -152,7 +206,7 @@ TEST(PairEstimate, IsThePairsFewestStepsWhereverTheyStand) {
             two.snakes = {level.snakes[first], level.snakes[second]};
             const SearchSpace space(two);
             SoloSteps solo(space);
-            PairSteps pairs(two, HintSolver::pairStateLimit, 1'000'000);
+            PairSteps pairs(two, HintSolver::pairStateLimit);
             State state = space.start();
             for (int step = 0; step < 30 && !space.won(state); ++step) {
                 const SolveResult exact = Solver().solve(space.levelAt(two, state));

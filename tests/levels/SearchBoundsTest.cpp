@@ -369,8 +369,9 @@ TEST(HintSolver, APairThatCannotPassMakesThePositionLost) {
 }
 
 // A group that needs more than the least group limit to be shown stuck: the
-// frame's search runs out, the big search's groups, with their share of its
-// limit, show the position lost long before the whole search would end.
+// frame's search runs out, the big search's groups, tried again with their
+// share of its limit after its first try, show the position lost long before
+// the whole search would end.
 TEST(HintSolver, ABigSearchGivesItsGroupsRoomToShowALoss) {
     const Level level =
         LevelReader::parse(readTestData("lost-past-small-groups.level"), "lost.level");
@@ -382,7 +383,8 @@ TEST(HintSolver, ABigSearchGivesItsGroupsRoomToShowALoss) {
     EXPECT_EQ(HintSolver(60'000).solve(level).outcome, SolveResult::Outcome::GaveUp);
     const SolveResult big = HintSolver(4'000'000).solve(level);
     EXPECT_EQ(big.outcome, SolveResult::Outcome::Unsolvable);
-    EXPECT_LT(big.states, 20'000u);
+    EXPECT_LT(big.states,
+              4 * HintSolver::groupStateLimit + HintSolver::firstTryStateLimit + 4 * 62'500);
 }
 
 TEST(HintSolver, GroupsOfAWinnableLevelAllGetOut) {
@@ -452,6 +454,38 @@ TEST(HintSolver, ASearchThatRunsOutLooksOnForAnyWin) {
                   .solve(level, stop.get_token())
                   .outcome,
               SolveResult::Outcome::GaveUp);
+}
+
+// A pair whose own search runs out at the start no longer stops the search:
+// it counts its snakes alone there and the shortest win is still found, in
+// fewer positions than the snakes' own bounds need.
+TEST(HintSolver, APairThatRunsOutLeavesTheSearchGoingOn) {
+    const Level level = LevelReader::parse(readTestData("pair-runs-out.level"), "pair.level");
+    const SolveResult plain = Solver().solve(level);
+    ASSERT_TRUE(plain.solved());
+    const SolveResult paired =
+        HintSolver(4'000'000, HintSolver::OutOfRoom::GiveUp, HintSolver::Estimate::Pairs)
+            .solve(level);
+    ASSERT_TRUE(paired.solved());
+    EXPECT_TRUE(paired.shortest);
+    EXPECT_EQ(paired.par, plain.par);
+    EXPECT_TRUE(winsWith(level, paired.steps));
+    EXPECT_LT(paired.states, plain.states);
+}
+
+// Where a shortest win lies far past the first try, the quick search for any
+// win follows it at once and finds one, said not to be shortest.
+TEST(HintSolver, AFirstTryThatRunsOutHandsOnToAQuickSearchForAnyWin) {
+    const Level level = LevelReader::parse(readTestData("quick-win-only.level"), "quick.level");
+    const SolveResult quick =
+        HintSolver(4'000'000, HintSolver::OutOfRoom::FindAnyWin, HintSolver::Estimate::Pairs)
+            .solve(level);
+    ASSERT_TRUE(quick.solved());
+    EXPECT_FALSE(quick.shortest);
+    EXPECT_TRUE(winsWith(level, quick.steps));
+    EXPECT_GT(quick.states, HintSolver::firstTryStateLimit);
+    EXPECT_LT(quick.states, 4 * HintSolver::groupStateLimit + HintSolver::firstTryStateLimit +
+                                HintSolver::quickWinStateLimit);
 }
 
 }  // namespace
