@@ -37,25 +37,30 @@ Level HintSearch::groupOf(unsigned group) const {
 bool HintSearch::nextGroup() {
     const std::size_t limit = std::min(groupLimit, roundRoom - std::min(roundStates, roundRoom));
     if (limit == 0) return false;
-    if (phase == Phase::MoreGroups) {
-        if (again.empty()) return false;
-        members = again.front();
-        again.erase(again.begin());
-    } else {
-        const std::size_t count = level.snakes.size();
-        std::size_t size = members == 0 ? 2 : static_cast<std::size_t>(__builtin_popcount(members));
-        unsigned from = members == 0 ? 0 : members + 1;
-        bool found = false;
-        for (; size < count && !found; ++size, from = 0) {
-            for (unsigned next = from; next < (1u << count) && !found; ++next) {
-                found = static_cast<std::size_t>(__builtin_popcount(next)) == size;
-                if (found) members = next;
-            }
-        }
-        if (!found) return false;
-    }
-    run = std::make_unique<SolverRun>(groupOf(members), limit, 1, engine::StopToken{}, nullptr);
+    const std::optional<unsigned> group = phase == Phase::MoreGroups ? nextAgain() : nextBySize();
+    if (!group) return false;
+    members = *group;
+    run = std::make_unique<SolverRun>(groupOf(*group), limit, 1, engine::StopToken{}, nullptr);
     return true;
+}
+
+std::optional<unsigned> HintSearch::nextBySize() const {
+    const std::size_t count = level.snakes.size();
+    std::size_t size = members == 0 ? 2 : static_cast<std::size_t>(__builtin_popcount(members));
+    unsigned from = members == 0 ? 0 : members + 1;
+    for (; size < count; ++size, from = 0) {
+        for (unsigned next = from; next < (1u << count); ++next) {
+            if (static_cast<std::size_t>(__builtin_popcount(next)) == size) return next;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<unsigned> HintSearch::nextAgain() {
+    if (again.empty()) return std::nullopt;
+    const unsigned group = again.front();
+    again.erase(again.begin());
+    return group;
 }
 
 std::optional<bool> HintSearch::resumeRound(engine::Deadline deadline) {

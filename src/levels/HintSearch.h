@@ -40,6 +40,8 @@ private:
     bool applies(Phase next) const;
     void start(Phase next);
     bool nextGroup();
+    std::optional<unsigned> nextBySize() const;
+    std::optional<unsigned> nextAgain();
     std::optional<bool> resumeRound(engine::Deadline deadline);
     std::optional<SolveResult> resumeSearch(engine::Deadline deadline);
     Level groupOf(unsigned members) const;

@@ -16,15 +16,11 @@
 #include "levels/SearchSpace.h"
 #include "levels/SoloSteps.h"
 #include "levels/Solver.h"
+#include "support/CrowdedLevels.h"
 #include "support/TestData.h"
 
 namespace levels {
 namespace {
-
-struct PairCase {
-    const char* name;
-    const char* level;
-};
 
 // Every position reachable from the start and the fewest steps from each to a
 // win (-1 when there is none), by a walk back from the won positions.
@@ -59,7 +55,7 @@ std::map<State, int> fewestStepsOut(const SearchSpace& space) {
     return steps;
 }
 
-class PairEstimate : public testing::TestWithParam<PairCase> {};
+class PairEstimate : public testing::TestWithParam<support::CrowdedLevel> {};
 
 TEST_P(PairEstimate, NeverOverstatesAndIsAtLeastTheSnakesAlone) {
     const Level level =
@@ -87,21 +83,7 @@ TEST_P(PairEstimate, NeverOverstatesAndIsAtLeastTheSnakesAlone) {
     EXPECT_GT(winnable, 0);
 }
 
-// Boards where two or three snakes block each other's way out.
-const PairCase pairCases[] = {
-    {"TwoInOneCorridor",
-     "size 6 2\nhole 0,1\nhole 1,1\nhole 2,1\nexit 5,0 right\n"
-     "snake 1 2,0 1,0 0,0\nsnake 2 3,0 4,0 4,1\n"},
-    {"TwoCrossing", "size 4 3\nexit 3,2 up\nsnake 1 1,2 0,2 0,1\nsnake 2 2,2 2,1 2,0\n"},
-    {"CrossingPaths",
-     "size 4 4\nexit 3,3 up\nsnake 1 1,3 0,3 0,2\nsnake 2 2,3 2,2 2,1\n"
-     "snake 3 3,2 3,1 3,0\n"},
-    {"ParkingCell",
-     "size 4 4\nexit 3,3 up\nexit-left 0,3\nsnake 1 1,3 1,2 1,1\n"
-     "snake 2 2,3 2,2 2,1\nsnake 3 3,2 3,1 3,0\n"},
-};
-
-INSTANTIATE_TEST_SUITE_P(SmallLevels, PairEstimate, testing::ValuesIn(pairCases),
+INSTANTIATE_TEST_SUITE_P(SmallLevels, PairEstimate, testing::ValuesIn(support::crowdedLevels),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A position of the pack far past the frame's search: the pairs see steps
@@ -154,13 +136,18 @@ std::vector<State> walk(const SearchSpace& space, int steps, unsigned seed) {
     return visited;
 }
 
+// The pairs' estimate of a pack position past the frame's search.
+class PairEstimateOnAPackPosition : public testing::Test {
+protected:
+    const Level level = LevelReader::parse(readTestData("won-past-the-search.level"), "won.level");
+    const SearchSpace space{level};
+    SoloSteps solo{space};
+    PairSteps pairs{level, HintSolver::pairStateLimit};
+};
+
 // Worked out from the position a step came from, each step's estimate is the
 // one worked out for that step on its own.
-TEST(PairEstimate, AStepsEstimateIsTheSameFromThePositionBefore) {
-    const Level level = LevelReader::parse(readTestData("won-past-the-search.level"), "won.level");
-    const SearchSpace space(level);
-    SoloSteps solo(space);
-    PairSteps pairs(level, HintSolver::pairStateLimit);
+TEST_F(PairEstimateOnAPackPosition, AStepsEstimateIsTheSameFromThePositionBefore) {
     int compared = 0;
     for (const State& state : walk(space, 40, 3)) {
         std::vector<std::pair<State, int>> steps;
@@ -178,11 +165,7 @@ TEST(PairEstimate, AStepsEstimateIsTheSameFromThePositionBefore) {
 
 // Pairs set aside at the start are taken back where they count more than
 // their snakes alone: the estimate rises somewhere along a walk, and never drops.
-TEST(PairEstimate, APairSetAsideIsTakenBackWhereItCounts) {
-    const Level level = LevelReader::parse(readTestData("won-past-the-search.level"), "won.level");
-    const SearchSpace space(level);
-    SoloSteps solo(space);
-    PairSteps pairs(level, HintSolver::pairStateLimit);
+TEST_F(PairEstimateOnAPackPosition, APairSetAsideIsTakenBackWhereItCounts) {
     int rose = 0;
     for (const State& state : walk(space, 60, 5)) {
         const int before = pairs.total(state, solo);

@@ -387,6 +387,20 @@ TEST(HintSolver, ABigSearchGivesItsGroupsRoomToShowALoss) {
               4 * HintSolver::groupStateLimit + HintSolver::firstTryStateLimit + 4 * 62'500);
 }
 
+// A group that needs more than all the small groups' room together: the
+// second round gives each group that ran out the room of the whole first.
+TEST(HintSolver, TheSecondRoundOfGroupsHasRoomOfItsOwn) {
+    const Level level =
+        LevelReader::parse(readTestData("lost-past-a-small-round.level"), "lost.level");
+    std::size_t states = 0;
+    EXPECT_FALSE(HintSolver::lostByGroup(level, states, 4 * HintSolver::groupStateLimit));
+    states = 0;
+    EXPECT_TRUE(HintSolver::lostByGroup(level, states, 62'500));
+    EXPECT_GT(states, 4 * HintSolver::groupStateLimit);
+    const SolveResult big = HintSolver(4'000'000).solve(level);
+    EXPECT_EQ(big.outcome, SolveResult::Outcome::Unsolvable);
+}
+
 TEST(HintSolver, GroupsOfAWinnableLevelAllGetOut) {
     const Level level = levelOf(
         "size 6 8\nexit 5,7 up\nsnake 1 0,0 1,0 2,0 3,0\nsnake 2 0,2 1,2 2,2 3,2\n"
@@ -471,6 +485,20 @@ TEST(HintSolver, APairThatRunsOutLeavesTheSearchGoingOn) {
     EXPECT_EQ(paired.par, plain.par);
     EXPECT_TRUE(winsWith(level, paired.steps));
     EXPECT_LT(paired.states, plain.states);
+}
+
+// A pair set aside at the start, where it adds nothing, is taken back where
+// it does: the search ends within its first try, where without that pair it
+// walks more than five times as far.
+TEST(HintSolver, APairSetAsideAtTheStartCountsWhereItAdds) {
+    const Level level = LevelReader::parse(readTestData("pair-taken-back.level"), "pair.level");
+    const SolveResult paired =
+        HintSolver(4'000'000, HintSolver::OutOfRoom::GiveUp, HintSolver::Estimate::Pairs)
+            .solve(level);
+    ASSERT_TRUE(paired.solved());
+    EXPECT_TRUE(paired.shortest);
+    EXPECT_TRUE(winsWith(level, paired.steps));
+    EXPECT_LT(paired.states, HintSolver::firstTryStateLimit);
 }
 
 // Where a shortest win lies far past the first try, the quick search for any

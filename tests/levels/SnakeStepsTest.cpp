@@ -13,6 +13,7 @@
 #include "levels/SnakeSteps.h"
 #include "levels/SoloSteps.h"
 #include "levels/Solver.h"
+#include "support/CrowdedLevels.h"
 
 namespace levels {
 namespace {
@@ -44,12 +45,7 @@ int aloneSolved(const Level& level, int snake, std::uint64_t word) {
     return result.solved() ? result.par : -1;
 }
 
-struct SnakeCase {
-    const char* name;
-    const char* level;
-};
-
-class OwnSteps : public testing::TestWithParam<SnakeCase> {};
+class OwnSteps : public testing::TestWithParam<support::CrowdedLevel> {};
 
 TEST_P(OwnSteps, AreTheLoneSnakesFewestSteps) {
     const Level level = levelOf(GetParam().level);
@@ -72,19 +68,7 @@ TEST_P(OwnSteps, AreTheLoneSnakesFewestSteps) {
     EXPECT_GT(steps.states(), 0u);
 }
 
-const SnakeCase snakeCases[] = {
-    {"TwoCrossing", "size 4 3\nexit 3,2 up\nsnake 1 1,2 0,2 0,1\nsnake 2 2,2 2,1 2,0\n"},
-    {"CrossingPaths",
-     "size 4 4\nexit 3,3 up\nsnake 1 1,3 0,3 0,2\nsnake 2 2,3 2,2 2,1\n"
-     "snake 3 3,2 3,1 3,0\n"},
-    {"ParkingCell",
-     "size 4 4\nexit 3,3 up\nexit-left 0,3\nsnake 1 1,3 1,2 1,1\n"
-     "snake 2 2,3 2,2 2,1\nsnake 3 3,2 3,1 3,0\n"},
-    {"LongSnakeInARoom",
-     "size 5 4\nhole 0,3\nexit 4,0 right\nsnake 1 1,1 1,2 2,2 3,2 3,1 3,0 2,0\n"},
-};
-
-INSTANTIATE_TEST_SUITE_P(SmallLevels, OwnSteps, testing::ValuesIn(snakeCases),
+INSTANTIATE_TEST_SUITE_P(SmallLevels, OwnSteps, testing::ValuesIn(support::crowdedLevels),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A snake of five that has just gone into a room of four cells from a
