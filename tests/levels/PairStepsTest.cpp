@@ -83,6 +83,20 @@ TEST_P(PairEstimate, NeverOverstatesAndIsAtLeastTheSnakesAlone) {
     EXPECT_GT(winnable, 0);
 }
 
+// Face to face in a corridor they can never pass, though each could go out
+// alone: the pair shows the start lost.
+TEST(PairEstimate, SeesAPairThatCanNeverPass) {
+    const Level level = LevelReader::parse(
+        "snakegrid-level 1\nsize 8 4\nexit 7,3 up\nhole 1,1\nhole 2,1\nhole 3,1\nhole 4,1\n"
+        "hole 5,1\nhole 6,1\nsnake 1 3,0 2,0 1,0\nsnake 2 4,0 5,0 6,0\n",
+        "corridor.level");
+    const SearchSpace space(level);
+    SoloSteps solo(space);
+    PairSteps pairs(level, HintSolver::pairStateLimit);
+    EXPECT_GT(solo.total(space.start()), 0);
+    EXPECT_EQ(pairs.total(space.start(), solo), -1);
+}
+
 INSTANTIATE_TEST_SUITE_P(SmallLevels, PairEstimate, testing::ValuesIn(support::crowdedLevels),
                          [](const auto& info) { return std::string(info.param.name); });
 
