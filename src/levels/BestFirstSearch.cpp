@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace levels {
@@ -14,6 +15,8 @@ constexpr std::size_t stopCheckEvery = 1024;
 // Room set aside at the start, at most (it is taken from the memory only as
 // positions come); a search past it grows its arrays as they fill.
 constexpr std::size_t reservedStates = std::size_t{1} << 24;
+// Positions stored before the search guesses the next one it will take.
+constexpr std::size_t guessFrom = std::size_t{1} << 20;
 // Every how many expansions the pairs set aside are looked at again.
 constexpr std::size_t reviewEvery = 8192;
 
@@ -117,29 +120,88 @@ std::uint32_t BestFirstSearch::pop(std::size_t total) {
 
 // The steps are gathered first and their slots asked for, so that the table's
 // memory is on its way while the next ones are worked out.
-void BestFirstSearch::expand(std::uint32_t index) {
-    nodes[index].expanded = true;
-    const State state = table.at(index);
-    if (pairs) pairs->from(state, solo);
-    std::array<Step, Level::maxSnakes * 4> steps;
-    std::size_t count = 0;
+void BestFirstSearch::gather(const State& state, Steps& out) const {
+    out.from = state;
+    out.count = 0;
     space.forEachMove(state, [&](const State& next, int snake, Side side) {
-        Step& step = steps[count++];
+        Step& step = out.steps[out.count++];
         step.next = next;
         step.key = table.keyOf(next);
         step.snake = snake;
         step.side = side;
         table.prefetch(step.key);
     });
+}
+
+// The position the search will most likely take next, worked out as pop()
+// will: a step new to the table that is nearer a win by a whole step (of the
+// same total, the last such pushed), else the top of the stack being taken.
+// Only with the snakes' own bounds at weight 1, where that holds, and once the
+// table is too big for the cache: before that the guess costs more than the
+// memory it waits for.
+std::optional<State> BestFirstSearch::likelyNext(const Steps& steps,
+                                                 const std::array<bool, maxSteps>& fresh) {
+    if (pairs || weight != 1 || table.size() < guessFrom) return std::nullopt;
+    const State* nearer = nullptr;
+    for (std::size_t i = 0; i < steps.count; ++i) {
+        const Step& step = steps.steps[i];
+        if (!fresh[i]) continue;
+        const int after = solo.of(step.snake, step.next[step.snake]);
+        if (after >= 0 && after == solo.of(step.snake, steps.from[step.snake]) - 1) {
+            nearer = &step.next;
+        }
+    }
+    if (nearer) return *nearer;
+    const std::uint32_t top = peek();
+    if (top == StateTable::none) return std::nullopt;
+    return table.at(top);
+}
+
+// What pop() would take now, looking at a few stored positions at most; none
+// past those.
+std::uint32_t BestFirstSearch::peek() const {
+    int looks = 8;
+    for (std::size_t total = taken; total < buckets.size(); ++total) {
+        const Bucket& bucket = buckets[total];
+        for (std::size_t estimate = bucket.lowest; estimate < bucket.byEstimate.size();
+             ++estimate) {
+            const std::vector<std::uint32_t>& stack = bucket.byEstimate[estimate];
+            for (std::size_t i = stack.size(); i-- > 0;) {
+                if (--looks < 0) return StateTable::none;
+                const Node& node = nodes[stack[i]];
+                if (!node.expanded && totalOf(node) == total) return stack[i];
+            }
+        }
+    }
+    return StateTable::none;
+}
+
+// While this position's steps wait for their stored positions and nodes, the
+// steps of the one likely taken next are gathered and their slots asked for:
+// two positions' memory in flight at once. A guess that misses costs only
+// that work; the search's order is the same.
+void BestFirstSearch::expand(std::uint32_t index) {
+    nodes[index].expanded = true;
+    const State state = table.at(index);
+    if (pairs) pairs->from(state, solo);
+    Steps& now = steps[next];
+    next ^= 1;
+    Steps& ahead = steps[next];
+    if (now.count == 0 || now.from != state) gather(state, now);
+    ahead.count = 0;
     // A step that may lead to a stored position: that position and its node are
     // fetched too before any step is taken.
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t seen = table.candidate(steps[i].key);
-        if (seen != StateTable::none) __builtin_prefetch(&nodes[seen]);
+    std::array<bool, maxSteps> fresh{};
+    for (std::size_t i = 0; i < now.count; ++i) {
+        const std::uint32_t seen = table.candidate(now.steps[i].key);
+        fresh[i] = seen == StateTable::none;
+        if (!fresh[i]) __builtin_prefetch(&nodes[seen]);
     }
-    for (std::size_t i = 0; i < count && !full && goal == StateTable::none; ++i) {
-        reach(steps[i], state, index);
+    if (const std::optional<State> likely = likelyNext(now, fresh)) gather(*likely, ahead);
+    for (std::size_t i = 0; i < now.count && !full && goal == StateTable::none; ++i) {
+        reach(now.steps[i], state, index);
     }
+    now.count = 0;
 }
 
 void BestFirstSearch::reach(const Step& step, const State& from, std::uint32_t parent) {

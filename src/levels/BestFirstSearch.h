@@ -2,6 +2,7 @@
 // steps out as estimate; finds a shortest winning sequence or proves there is none.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -70,7 +71,17 @@ private:
 
     std::optional<Outcome> begin();
     std::uint32_t pop(std::size_t total);
+    static constexpr std::size_t maxSteps = Level::maxSnakes * 4;
+    struct Steps {
+        State from{};
+        std::array<Step, maxSteps> steps;
+        std::size_t count = 0;
+    };
+
     void expand(std::uint32_t index);
+    void gather(const State& state, Steps& out) const;
+    std::uint32_t peek() const;
+    std::optional<State> likelyNext(const Steps& steps, const std::array<bool, maxSteps>& fresh);
     void reach(const Step& step, const State& from, std::uint32_t parent);
     int estimateAfter(const Step& step, const State& from, std::uint32_t parent);
     void push(std::uint32_t index);
@@ -103,6 +114,10 @@ private:
     std::size_t taken = 0;
     std::size_t expansions = 0;
     std::uint32_t paused = StateTable::none;
+    // The steps of the position being expanded and of the one likely next
+    // (steps[next] once an expansion has begun).
+    std::array<Steps, 2> steps;
+    std::size_t next = 0;
 };
 
 }  // namespace levels
