@@ -68,9 +68,7 @@ private:
         int snake;
         Side side;
     };
-
-    std::optional<Outcome> begin();
-    std::uint32_t pop(std::size_t total);
+    // The steps of one position, worked out together.
     static constexpr std::size_t maxSteps = Level::maxSnakes * 4;
     struct Steps {
         State from{};
@@ -78,6 +76,8 @@ private:
         std::size_t count = 0;
     };
 
+    std::optional<Outcome> begin();
+    std::uint32_t pop(std::size_t total);
     void expand(std::uint32_t index);
     void gather(const State& state, Steps& out) const;
     std::uint32_t peek() const;
