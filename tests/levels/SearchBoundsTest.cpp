@@ -470,6 +470,11 @@ TEST(HintSolver, ASearchThatRunsOutLooksOnForAnyWin) {
               SolveResult::Outcome::GaveUp);
 }
 
+// The hint search with the pairs' estimate within 4,000,000 positions.
+SolveResult pairedSearch(const Level& level, HintSolver::OutOfRoom outOfRoom) {
+    return HintSolver(4'000'000, outOfRoom, HintSolver::Estimate::Pairs).solve(level);
+}
+
 // A pair whose own search runs out at the start no longer stops the search:
 // it counts its snakes alone there and the shortest win is still found, in
 // fewer positions than the snakes' own bounds need.
@@ -477,9 +482,7 @@ TEST(HintSolver, APairThatRunsOutLeavesTheSearchGoingOn) {
     const Level level = LevelReader::parse(readTestData("pair-runs-out.level"), "pair.level");
     const SolveResult plain = Solver().solve(level);
     ASSERT_TRUE(plain.solved());
-    const SolveResult paired =
-        HintSolver(4'000'000, HintSolver::OutOfRoom::GiveUp, HintSolver::Estimate::Pairs)
-            .solve(level);
+    const SolveResult paired = pairedSearch(level, HintSolver::OutOfRoom::GiveUp);
     ASSERT_TRUE(paired.solved());
     EXPECT_TRUE(paired.shortest);
     EXPECT_EQ(paired.par, plain.par);
@@ -492,9 +495,7 @@ TEST(HintSolver, APairThatRunsOutLeavesTheSearchGoingOn) {
 // walks more than five times as far.
 TEST(HintSolver, APairSetAsideAtTheStartCountsWhereItAdds) {
     const Level level = LevelReader::parse(readTestData("pair-taken-back.level"), "pair.level");
-    const SolveResult paired =
-        HintSolver(4'000'000, HintSolver::OutOfRoom::GiveUp, HintSolver::Estimate::Pairs)
-            .solve(level);
+    const SolveResult paired = pairedSearch(level, HintSolver::OutOfRoom::GiveUp);
     ASSERT_TRUE(paired.solved());
     EXPECT_TRUE(paired.shortest);
     EXPECT_TRUE(winsWith(level, paired.steps));
@@ -505,9 +506,7 @@ TEST(HintSolver, APairSetAsideAtTheStartCountsWhereItAdds) {
 // win follows it at once and finds one, said not to be shortest.
 TEST(HintSolver, AFirstTryThatRunsOutHandsOnToAQuickSearchForAnyWin) {
     const Level level = LevelReader::parse(readTestData("quick-win-only.level"), "quick.level");
-    const SolveResult quick =
-        HintSolver(4'000'000, HintSolver::OutOfRoom::FindAnyWin, HintSolver::Estimate::Pairs)
-            .solve(level);
+    const SolveResult quick = pairedSearch(level, HintSolver::OutOfRoom::FindAnyWin);
     ASSERT_TRUE(quick.solved());
     EXPECT_FALSE(quick.shortest);
     EXPECT_TRUE(winsWith(level, quick.steps));
