@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/BestFirstSearch.h"
+#include "levels/PlacementSearch.h"
 
 namespace levels {
 
@@ -43,33 +43,17 @@ PairSteps::PairSteps(const Level& level, std::size_t pairLimit)
     }
 }
 
-// A snake's word means the same placement in the pair's space as in the level's.
 int PairSteps::stepsOf(Pair& pair, const State& state) {
     const std::uint64_t first = state[pair.first];
     const std::uint64_t second = state[pair.second];
     const int known = pair.steps.find(first, second);
     if (known != PlacementMemo::missing) return known;
     if (!pair.searchable) return unknown;
-    State two{};
-    two[0] = first;
-    two[1] = second;
-    BestFirstSearch search(*pair.space, pairLimit, {}, 1);
-    search.startFrom(two);
-    const BestFirstSearch::Outcome outcome = search.run();
-    stored += search.states();
-    if (outcome == BestFirstSearch::Outcome::GaveUp) {
+    const int steps =
+        PlacementSearch::fewestSteps(*pair.space, first, second, pairLimit, pair.steps, stored);
+    if (steps == PlacementSearch::ranOut) {
         pair.searchable = false;
         return unknown;
-    }
-    if (outcome == BestFirstSearch::Outcome::Unsolvable) {
-        pair.steps.add(first, second, -1);
-        return -1;
-    }
-    // The rest of a shortest way out is a shortest way out of where it has got to.
-    const std::vector<State> way = search.positions();
-    const int steps = static_cast<int>(way.size());
-    for (std::size_t i = 0; i < way.size(); ++i) {
-        pair.steps.add(way[i][0], way[i][1], steps - static_cast<int>(i));
     }
     return steps;
 }

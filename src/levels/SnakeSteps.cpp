@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/BestFirstSearch.h"
+#include "levels/PlacementSearch.h"
 
 namespace levels {
 
@@ -25,26 +25,15 @@ int SnakeSteps::of(int snake, std::uint64_t word, SoloSteps& solo) {
     return search(one, word, bound);
 }
 
-// A snake's word means the same placement in its own space as in the level's.
-// The rest of a shortest way out is a shortest way out of where it has got to.
+// Where the snake's search runs out, its quick bound is remembered instead.
 int SnakeSteps::search(Snake& snake, std::uint64_t word, int bound) {
-    State start{};
-    start[0] = word;
-    BestFirstSearch search(*snake.space, searchLimit, {}, 1);
-    search.startFrom(start);
-    const BestFirstSearch::Outcome outcome = search.run();
-    stored += search.states();
-    if (outcome != BestFirstSearch::Outcome::Solved) {
-        const int steps = outcome == BestFirstSearch::Outcome::Unsolvable ? -1 : bound;
-        snake.steps.add(word, 0, steps);
-        return steps;
+    const int steps =
+        PlacementSearch::fewestSteps(*snake.space, word, 0, searchLimit, snake.steps, stored);
+    if (steps == PlacementSearch::ranOut) {
+        snake.steps.add(word, 0, bound);
+        return bound;
     }
-    const std::vector<State> way = search.positions();
-    const int steps = static_cast<int>(way.size());
-    for (std::size_t i = 0; i < way.size(); ++i) {
-        snake.steps.add(way[i][0], 0, steps - static_cast<int>(i));
-    }
-    return std::max(steps, bound);
+    return steps < 0 ? steps : std::max(steps, bound);
 }
 
 }  // namespace levels
