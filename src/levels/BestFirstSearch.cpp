@@ -201,7 +201,6 @@ void BestFirstSearch::expand(std::uint32_t index) {
     for (std::size_t i = 0; i < now.count && !full && goal == StateTable::none; ++i) {
         reach(now.steps[i], state, index);
     }
-    now.count = 0;
 }
 
 void BestFirstSearch::reach(const Step& step, const State& from, std::uint32_t parent) {
